@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Game/Net/FailurePolicy.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Game
+{
+/// The transport: posts a body, retries a failed transfer, and logs in again when the cookie has expired. The wait
+/// screen is up while any request is in flight.
+///
+/// A callback runs on success only, and may be empty. An empty cookie sends no header.
+class NetManager
+{
+public:
+    using OnBody = std::function<void(const std::string& body)>;
+    /// `object` is null unless the answer is a JSON object.
+    using OnJson = std::function<void(int64_t status, const nlohmann::json* object)>;
+
+    static constexpr int MAX_RETRY_COUNT = 3;
+    static constexpr std::array<int, MAX_RETRY_COUNT> RETRY_WAITS = {2, 4, 8};  ///< Seconds of game time.
+
+    static NetManager& Instance();
+
+    /// The number of requests in flight.
+    int NetCount() const { return _netCount; }
+
+    /// Hands over the answer's body, which serves as bytes and as UTF-8 text alike.
+    void SendPost(std::string url, std::string data, std::string cookie, OnBody callback, FailurePolicy policy = {});
+    void SendPostJson(std::string url, std::string data, std::string cookie, OnJson callback);
+
+private:
+    struct Request;
+
+    NetManager() = default;
+
+    void SendPost(Request request);
+    void OnFailed(Request request, int64_t status);
+    void SetNetCount(int count);
+
+    int _netCount = 0;
+};
+}
