@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Game/Data/DataTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace Testing
+{
+/// A small table, each row in protobuf's text form: {"logic-Unit", {"type: 2 hp: 100", "type: 101 skill: [100010]"}}.
+struct Table
+{
+    std::string Key;
+    std::vector<std::string> Rows;
+};
+
+/// The table as it would ship.
+Game::Data::TableFile Serialise(const Table& table);
+
+/// Gives DataManager these tables. Those of earlier calls stay, unless one of these has the same key.
+void LoadTables(const std::vector<Table>& tables);
+
+struct TextRow
+{
+    std::string Key;
+    std::string English;
+    std::string Chinese;
+};
+
+/// The text table as it would ship.
+std::string Serialise(const std::vector<TextRow>& rows);
+
+/// Gives LocalizationManager these texts and no others.
+void LoadTexts(const std::vector<TextRow>& rows);
+}
