@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,7 +95,7 @@ public:
     std::vector<int> GetSkillAttrs(int group) const;
     /// `type` is a skill group or an upgrade.
     std::string GetSkillName(int type) const;
-    std::string GetSkillDesc(int type, std::span<const float> args = {}) const;
+    std::string GetSkillDesc(int type, const google::protobuf::RepeatedField<float>& args = {}) const;
 
     /// The factor on an enemy's velocity after a plain hit.
     float GetEnemyHurtSpeedDownRatio() const;
