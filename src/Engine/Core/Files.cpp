@@ -1,0 +1,48 @@
+#include "Engine/Core/Files.h"
+
+#include "Engine/Core/Error.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace Engine
+{
+namespace
+{
+using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+}
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
+    std::string bytes;
+    char block[1 << 16];
+    while (stream && !std::feof(stream.get()) && !std::ferror(stream.get()))
+        bytes.append(block, std::fread(block, 1, sizeof block, stream.get()));
+
+    if (!stream || std::ferror(stream.get()))
+        throw Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+    return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes)
+{
+    const std::string temporary = file.string() + ".tmp";
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const File stream(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose);
+
+    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0 && fsync(descriptor) == 0;
+    if (!written || std::rename(temporary.c_str(), file.c_str()) != 0)
+        throw Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+}
+
+std::filesystem::path ProgramFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+}

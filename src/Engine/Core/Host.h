@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Engine
+{
+/// Deployment settings by name, as in config/game.json.
+using Settings = std::map<std::string, std::string, std::less<>>;
+
+/// All that the engine takes from the program around it: a window on the desktop, a fixture in a test.
+struct Host
+{
+    std::filesystem::path DataFolder;     ///< Writable, and private to the user.
+    std::filesystem::path PackageFolder;  ///< The archives and the manifest that ship with the game.
+    Engine::Settings Settings;
+
+    glm::ivec2 ScreenSize{1080, 1920};
+    std::optional<Rect> SafeArea;  ///< The whole screen when there is none.
+
+    uint64_t Seed = 0;
+    std::function<std::chrono::system_clock::time_point()> Clock = std::chrono::system_clock::now;
+    std::function<void(const std::string& url)> OpenUrl;
+};
+
+/// Reads a flat JSON object. Numbers and booleans become their text.
+[[nodiscard]] Settings ReadSettings(const std::filesystem::path& file);
+}

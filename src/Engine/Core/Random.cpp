@@ -1,0 +1,29 @@
+#include "Engine/Core/Random.h"
+
+#include <cmath>
+
+namespace Engine
+{
+int RandomStream::Range(int min, int max)
+{
+    if (max <= min)
+        return min;
+    const auto span = static_cast<uint64_t>(int64_t{max} - min);
+    return static_cast<int>(min + static_cast<int64_t>(Next() % span));
+}
+
+float RandomStream::Range(float min, float max)
+{
+    constexpr uint64_t STEPS = (1 << 24) - 1;  // As many as a float holds exactly.
+    return std::lerp(min, max, static_cast<float>(Next() & STEPS) / STEPS);
+}
+
+// SplitMix64.
+uint64_t RandomStream::Next()
+{
+    uint64_t bits = _state += 0x9e3779b97f4a7c15;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return bits ^ bits >> 31;
+}
+}

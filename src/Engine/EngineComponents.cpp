@@ -1,0 +1,6 @@
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Engine
+{
+void RegisterEngineComponents() {}
+}

@@ -1,0 +1,140 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace Engine
+{
+SceneObject& SceneObject::Create(std::string name, Transform* parent)
+{
+    return Place(CreateDetached(std::move(name), false), parent);
+}
+
+SceneObject& SceneObject::CreateRect(std::string name, Transform* parent)
+{
+    return Place(CreateDetached(std::move(name), true), parent);
+}
+
+std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string name, bool withRect)
+{
+    std::unique_ptr<SceneObject> object(new SceneObject);
+    object->Name = std::move(name);
+    object->_transform = withRect ? &object->Add<RectTransform>() : &object->Add<Transform>();
+    return object;
+}
+
+SceneObject::~SceneObject()
+{
+    Expire();
+    for (const auto& component : _components)
+        component->Expire();
+    while (!_components.empty())
+        _components.pop_back();
+}
+
+SceneObject& SceneObject::Instantiate(Transform* parent) const
+{
+    ComponentPairs pairs;
+    std::unique_ptr<SceneObject> tree = CopyTree(pairs);
+
+    const CopyMap copies(pairs.begin(), pairs.end());
+    for (const auto& [original, copy] : pairs)
+        Fields::Of(*copy).CopyFrom(Fields::Of(*original), copies);
+    return Place(std::move(tree), parent);
+}
+
+void SceneObject::Destroy()
+{
+    SceneManager::DestroyLater(*_transform);
+}
+
+std::string SceneObject::Path() const
+{
+    const Transform* parent = _transform->Parent();
+    return parent ? parent->Owner().Path() + "/" + Name : Name;
+}
+
+void SceneObject::SetActive(bool active)
+{
+    _active = active;
+    RefreshActive();
+}
+
+Component& SceneObject::Add(Component::Factory factory)
+{
+    Component& component = *_components.emplace_back(factory());
+    component._owner = this;
+    component._factory = factory;
+    component.Refresh();
+    return component;
+}
+
+SceneObject& SceneObject::Place(std::unique_ptr<SceneObject> object, Transform* parent)
+{
+    SceneObject& placed = *object;
+    (parent ? *parent : SceneManager::ActiveScene().TopLevel()).Adopt(std::move(object));
+    placed.RefreshActive();
+    return placed;
+}
+
+std::unique_ptr<SceneObject> SceneObject::CopyTree(ComponentPairs& originalsAndCopies) const
+{
+    std::unique_ptr<SceneObject> copy = CreateDetached(Name, _transform->AsRect() != nullptr);
+    copy->Tag = Tag;
+    copy->Layer = Layer;
+    copy->_active = _active;
+    copy->_transform->CopyPlacement(*_transform);
+
+    for (const auto& component : _components)
+    {
+        Component* twin = component.get() == _transform ? copy->_transform : &copy->Add(component->_factory);
+        originalsAndCopies.emplace_back(component.get(), twin);
+    }
+    for (const Transform* child : _transform->Children())
+        copy->_transform->Adopt(child->Owner().CopyTree(originalsAndCopies));
+    return copy;
+}
+
+void SceneObject::RefreshActive()
+{
+    const Transform* holder = _transform->_holder;
+    const bool parentIsActive = holder && holder->Owner()._activeInHierarchy;
+    if (_activeInHierarchy == (parentIsActive && _active))
+        return;
+
+    // The whole tree is marked before any hook runs, so that hooks see it as it will be.
+    MarkActive(parentIsActive);
+    RefreshComponents();
+}
+
+void SceneObject::MarkActive(bool parentIsActive)
+{
+    _activeInHierarchy = parentIsActive && _active;
+    for (const Transform* child : _transform->Children())
+        child->Owner().MarkActive(_activeInHierarchy);
+}
+
+void SceneObject::RefreshComponents()
+{
+    // Hooks may add components and move children.
+    for (size_t i = 0; i < _components.size(); ++i)
+        _components[i]->Refresh();
+    for (const Transform* child : std::vector(_transform->Children()))
+        if (child->IsActive())
+            child->Owner().RefreshComponents();
+}
+
+void SceneObject::Retire()
+{
+    for (size_t i = 0; i < _components.size(); ++i)
+        _components[i]->Retire();
+    for (const Transform* child : std::vector(_transform->Children()))
+        child->Owner().Retire();
+}
+
+void SceneObject::ThrowMissing(const std::type_info& type) const
+{
+    throw Error("{} has no {}", Path(), TypeName(type));
+}
+}
