@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Assets/Archive.h"
+#include "Engine/Assets/ArchiveContents.h"
+
+#include <cstdint>
+#include <future>
+
+namespace Engine
+{
+/// Opens an archive on a worker thread. It is done in the next frame, however long the worker takes, so that a run
+/// replays the same on any disk.
+class ArchiveRequest
+{
+public:
+    [[nodiscard]] static ArchiveRequest FromFile(std::filesystem::path file);
+    [[nodiscard]] static ArchiveRequest FromBytes(std::string bytes);
+
+    [[nodiscard]] bool IsDone() const;
+    [[nodiscard]] float Progress() const { return IsDone() ? 1 : 0; }
+
+    /// The open archive. Null when it is missing or damaged, which is logged as an error.
+    [[nodiscard]] std::shared_ptr<Archive> Result();
+
+private:
+    explicit ArchiveRequest(std::future<ArchiveContents> contents);
+
+    std::future<ArchiveContents> _contents;
+    std::shared_ptr<Archive> _archive;
+    int64_t _startFrame;
+};
+}
