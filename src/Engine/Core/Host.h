@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Engine
 {
+class NativeSide;
+
 /// Deployment settings by name, as in config/game.json.
 using Settings = std::map<std::string, std::string, std::less<>>;
 
@@ -28,6 +31,12 @@ struct Host
     uint64_t Seed = 0;
     std::function<std::chrono::system_clock::time_point()> Clock = std::chrono::system_clock::now;
     std::function<void(const std::string& url)> OpenUrl;
+    std::function<void()> Quit;
+
+    std::shared_ptr<NativeSide> Native;  ///< Without one, no native class can be opened.
+    std::string TrustedCertificate;      ///< In PEM form; trusted beside the system's authorities.
+    bool UseKeyring = false;
+    bool UseAudioDevice = false;
 };
 
 /// Reads a flat JSON object. Numbers and booleans become their text.
