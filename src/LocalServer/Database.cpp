@@ -1,0 +1,80 @@
+#include "LocalServer/Database.h"
+
+#include "Engine/Core/Error.h"
+#include "LocalServer/Secrets.h"
+
+#include <SQLiteCpp/Statement.h>
+
+namespace LocalServer
+{
+namespace
+{
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+SQLite::Database Open(const std::filesystem::path& file)
+{
+    try
+    {
+        if (file.has_parent_path())
+            std::filesystem::create_directories(file.parent_path());
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
+        if (const std::string verdict = db.execAndGet("PRAGMA quick_check(1)").getString(); verdict != "ok")
+            throw SQLite::Exception(verdict);
+
+        db.exec("CREATE TABLE IF NOT EXISTS players"
+                "    (uid INTEGER PRIMARY KEY, code_hash TEXT NOT NULL UNIQUE, record BLOB NOT NULL DEFAULT x'');"
+                "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, uid INTEGER NOT NULL)");
+        return db;
+    }
+    catch (const std::exception& error)
+    {
+        throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(), error.what());
+    }
+}
+}
+
+Database::Database(const std::filesystem::path& file) : _db(Open(file)) {}
+
+int64_t Database::OpenAccount(const std::string& loginCode)
+{
+    // The code is the account's only credential, so it is not stored.
+    const std::string hash = KeyedHash("login code", loginCode);
+
+    SQLite::Statement insert(_db, "INSERT OR IGNORE INTO players (uid, code_hash)"
+                                  "    SELECT coalesce(max(uid), 100000) + 1, ? FROM players");
+    insert.bind(1, hash);
+    insert.exec();
+
+    SQLite::Statement select(_db, "SELECT uid FROM players WHERE code_hash = ?");
+    select.bind(1, hash);
+    select.executeStep();
+    return select.getColumn(0).getInt64();
+}
+
+PlayerRecord Database::Load(int64_t uid)
+{
+    SQLite::Statement select(_db, "SELECT record FROM players WHERE uid = ?");
+    select.bind(1, uid);
+    PlayerRecord record;
+    if (!select.executeStep() || !record.ParseFromString(select.getColumn(0).getString()))
+        throw Engine::Error("The record of player {} in {} is damaged", uid, _db.getFilename());
+    return record;
+}
+
+void Database::Save(int64_t uid, const PlayerRecord& record)
+{
+    const std::string bytes = record.SerializeAsString();
+    SQLite::Statement update(_db, "UPDATE players SET record = ? WHERE uid = ?");
+    update.bind(1, bytes.data(), static_cast<int>(bytes.size()));
+    update.bind(2, uid);
+    update.exec();
+}
+
+bool Database::AddOrder(const std::string& orderId, int64_t uid)
+{
+    SQLite::Statement insert(_db, "INSERT OR IGNORE INTO orders VALUES (?, ?)");
+    insert.bind(1, orderId);
+    insert.bind(2, uid);
+    return insert.exec() == 1;
+}
+}

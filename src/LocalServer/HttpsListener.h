@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LocalServer/Request.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib
+{
+class SSLServer;
+}
+
+namespace LocalServer
+{
+/// Answers POSTs over HTTPS on a free loopback port, with a certificate of its own whose key never leaves memory.
+class HttpsListener
+{
+public:
+    /// The handler runs on the listener's threads, several calls at once, and must not throw.
+    explicit HttpsListener(std::function<Response(const Request&)> handler);
+    ~HttpsListener();
+
+    const std::string& Url() const { return _url; }
+    const std::string& CertificatePem() const { return _certificatePem; }
+
+private:
+    std::string _url;
+    std::string _certificatePem;
+    std::unique_ptr<httplib::SSLServer> _server;
+    std::thread _thread;
+};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace LocalServer
+{
+/// What the host decides.
+struct Options
+{
+    /// The SQLite file, created when missing.
+    std::filesystem::path DatabaseFile;
+    /// The bytes of a table of the archive "Data" by its name, such as "level-Level". Called only during start-up.
+    std::function<std::string(const std::string& name)> ReadTable;
+    /// Called from the server's threads.
+    std::function<std::chrono::system_clock::time_point()> Now = std::chrono::system_clock::now;
+    /// Decides draws, bites and idle rewards. Cookies do not depend on it.
+    uint32_t Seed = 0;
+    /// Lets ADMIN and BUY_GOLD_FAKE through.
+    bool AllowCheats = false;
+    /// Older clients are sent to the store. Version 1.2.3 is 10203.
+    uint32_t MinimumAppVersion = 0;
+    std::string AppStoreUrl;
+};
+}
