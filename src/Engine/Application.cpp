@@ -1,6 +1,8 @@
 // The frame touches every module, so this file stands above them while its header lives in Core.
 #include "Engine/Core/Application.h"
 
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Animation/Tween.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Signal.h"
@@ -35,6 +37,8 @@ void Application::Step(float realSeconds)
 {
     Time::Advance(realSeconds);
     Script::UpdateAll();
+    Tween::UpdateAll();
+    Skeleton::AdvanceAll();
     Script::AnimateAll();
     Script::LateUpdateAll();
     SceneManager::EndFrame();

@@ -1,6 +1,20 @@
+#include "Engine/Animation/Animation.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/BoneFollower.h"
+#include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Animation/SkeletonGraphic.h"
+#include "Engine/Animation/TimelinePlayer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Engine
 {
-void RegisterEngineComponents() {}
+void RegisterEngineComponents()
+{
+    ComponentRegistry::Register<Animation>("Animation");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<BoneFollower>("BoneFollower");
+    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+    ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
+    ComponentRegistry::Register<TimelinePlayer>("TimelinePlayer");
+}
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
-#include "Engine/Core/Color.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Script.h"
 
@@ -9,7 +9,6 @@ namespace Engine
 {
 class DrawList;
 class Texture;
-struct Material;
 
 struct UiVertex
 {
@@ -41,7 +40,7 @@ public:
     Color Tint;
     bool RaycastTarget = true;
     float RaycastPadding = 0;  ///< Widens the area that takes touches on every side.
-    AssetPtr<Engine::Material> Material;
+    Engine::Material Material = Engine::Material::Default;
 
     /// Draws the mesh of `FillMesh`, after the object's mesh effects. An override may draw anything instead.
     virtual void Draw(DrawList& list, const UiPaint& paint);
