@@ -3,13 +3,18 @@
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Animation/Tween.h"
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Native/NativeBridge.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Script.h"
+#include "Engine/Storage/ProtectedStorage.h"
+#include "Engine/Storage/SettingsStore.h"
 
 namespace Engine
 {
@@ -18,11 +23,21 @@ namespace
 const Host* runningHost = nullptr;
 }
 
+struct Application::Services
+{
+    SettingsStore Settings{DataFolder() / "settings.json"};
+    ProtectedStorage Secrets;
+    HttpClient Http;
+    NativeBridge Native;
+    Mixer Audio;
+};
+
 Application::Application(Host host) : _host(std::move(host))
 {
     if (runningHost)
         throw Error("An application is already running");
     runningHost = &_host;
+    _services = std::make_unique<Services>();
     Random::Seed(_host.Seed);
     RegisterEngineComponents();
 }
@@ -30,12 +45,15 @@ Application::Application(Host host) : _host(std::move(host))
 Application::~Application()
 {
     SceneManager::DestroyEverything();
+    _services.reset();
     runningHost = nullptr;
 }
 
 void Application::Step(float realSeconds)
 {
     Time::Advance(realSeconds);
+    _services->Http.Poll();
+    _services->Native.DeliverAnswers();
     Script::UpdateAll();
     Tween::UpdateAll();
     Skeleton::AdvanceAll();
@@ -46,6 +64,7 @@ void Application::Step(float realSeconds)
 
 void Application::Pause(bool paused)
 {
+    _services->Audio.Suspend(paused);
     Script::PauseAll(paused);
 }
 
@@ -65,5 +84,10 @@ std::string Application::Setting(std::string_view key)
 void Application::OpenUrl(const std::string& url)
 {
     Invoke(GetHost().OpenUrl, url);
+}
+
+void Application::Quit()
+{
+    Invoke(GetHost().Quit);
 }
 }

@@ -4,6 +4,7 @@
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/SkeletonGraphic.h"
 #include "Engine/Animation/TimelinePlayer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Engine
@@ -16,5 +17,6 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
     ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
     ComponentRegistry::Register<TimelinePlayer>("TimelinePlayer");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
 }
 }

@@ -28,6 +28,7 @@ public:
 private:
     void OnDisable() override { Pause(); }
 
-    int _music = 0;  ///< The mixer's voice.
+    int _voice = 0;
+    float _endsAt = 0;  ///< In real time.
 };
 }

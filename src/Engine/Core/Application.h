@@ -32,7 +32,13 @@ public:
 
     static void OpenUrl(const std::string& url);
 
+    /// Asks the host to end the run after this frame.
+    static void Quit();
+
 private:
+    struct Services;
+
     Host _host;
+    std::unique_ptr<Services> _services;
 };
 }

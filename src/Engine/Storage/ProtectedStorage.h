@@ -3,19 +3,13 @@
 #include "Engine/Core/Service.h"
 
 #include <map>
-#include <memory>
 
 namespace Engine
 {
-class Keyring;
-
 /// Passwords and tokens. They go to the desktop's keyring; without one they last for the run, and never reach a file.
 class ProtectedStorage final : public Service<ProtectedStorage>
 {
 public:
-    ProtectedStorage();
-    ~ProtectedStorage();
-
     /// Empty when there is none.
     [[nodiscard]] static std::string Get(const std::string& key);
 
@@ -25,7 +19,12 @@ public:
     static void DeleteAll();
 
 private:
+    /// The keyring is asked on first use, so a run that needs no secret never touches it.
+    [[nodiscard]] static ProtectedStorage& Opened();
+    void Store() const;
+
     std::map<std::string, std::string> _secrets;
-    std::unique_ptr<Keyring> _keyring;
+    bool _opened = false;
+    bool _hasKeyring = false;
 };
 }

@@ -1,0 +1,218 @@
+#include "Engine/Net/HttpClient.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Net/Url.h"
+
+#include <curl/curl.h>
+
+namespace Engine
+{
+namespace
+{
+constexpr long CONNECT_SECONDS = 10;
+constexpr long STALL_SECONDS = 30;
+constexpr int WAIT_MILLISECONDS = 100;
+
+bool IsLoopback(const std::string& host)
+{
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+}
+
+/// One transfer, as curl sees it.
+class HttpClient::Job
+{
+public:
+    Job(CURLM* multi, HttpRequest request) : _multi(multi), _request(std::move(request))
+    {
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+        SetRoute();
+        SetContent();
+        SetReceivers();
+        curl_multi_add_handle(_multi, _easy);
+    }
+
+    ~Job()
+    {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    [[nodiscard]] const std::shared_ptr<HttpTransfer>& Transfer() const { return _transfer; }
+    [[nodiscard]] bool IsOver() const { return _transfer->IsDone || _transfer.use_count() == 1; }
+
+    void UpdateProgress()
+    {
+        const auto total = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (total > 0)
+            _transfer->Progress = Clamp01(static_cast<float>(_transfer->Body.size()) / static_cast<float>(total));
+    }
+
+    void Finish(CURLcode result)
+    {
+        HttpTransfer& transfer = *_transfer;
+        transfer.IsDone = true;
+        transfer.Status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+        if (result != CURLE_OK)
+        {
+            transfer.Error = curl_easy_strerror(result);
+            return;
+        }
+
+        transfer.Progress = 1;
+        if (transfer.Status == 0)
+            transfer.Status = 200;
+        if (transfer.Status >= 400)
+            transfer.Error = fmt::format("HTTP status {}", transfer.Status);
+        else if (!_request.TargetFile.empty())
+            WriteTarget();
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value)
+    {
+        curl_easy_setopt(_easy, option, value);
+    }
+
+    template <class T>
+    [[nodiscard]] T Info(CURLINFO what) const
+    {
+        T value{};
+        curl_easy_getinfo(_easy, what, &value);
+        return value;
+    }
+
+    void SetRoute()
+    {
+        Set(CURLOPT_URL, _request.Url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, _request.RedirectLimit > 0 ? 1L : 0L);
+        Set(CURLOPT_MAXREDIRS, static_cast<long>(_request.RedirectLimit));
+        if (IsLoopback(Url::Host(_request.Url)))
+            Set(CURLOPT_PROXY, "");
+
+        // This takes the place of the system's bundle; its folder of authorities is still consulted.
+        std::string certificate = Application::GetHost().TrustedCertificate;
+        curl_blob blob{certificate.data(), certificate.size(), CURL_BLOB_COPY};
+        if (!certificate.empty())
+            Set(CURLOPT_CAINFO_BLOB, &blob);
+    }
+
+    void SetContent()
+    {
+        if (_request.Method == HttpMethod::Post)
+        {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
+            Set(CURLOPT_POSTFIELDS, _request.Body.data());
+            if (_request.Headers.Get("Content-Type").empty())
+                _request.Headers.Set("Content-Type", "application/octet-stream");
+        }
+
+        // curl drops a header written "Name:", and sends one written "Name;" as empty.
+        _headers = curl_slist_append(_headers, "Expect:");
+        for (const auto& [name, value] : _request.Headers.Fields())
+            _headers = curl_slist_append(_headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        Set(CURLOPT_HTTPHEADER, _headers);
+    }
+
+    void SetReceivers()
+    {
+        Set(CURLOPT_WRITEDATA, _transfer.get());
+        Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
+        Set(CURLOPT_HEADERDATA, _transfer.get());
+        Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    }
+
+    static size_t ReceiveBody(char* bytes, size_t, size_t size, void* transfer)
+    {
+        static_cast<HttpTransfer*>(transfer)->Body.append(bytes, size);
+        return size;
+    }
+
+    static size_t ReceiveHeader(char* bytes, size_t, size_t size, void* transfer)
+    {
+        HttpHeaders& headers = static_cast<HttpTransfer*>(transfer)->Headers;
+        const std::string_view line(bytes, size);
+        if (line.starts_with("HTTP/"))
+            headers = {};  // The answer after a redirect.
+        else
+            headers.AddLine(line);
+        return size;
+    }
+
+    void WriteTarget()
+    {
+        try
+        {
+            WriteFileAtomically(_request.TargetFile, std::exchange(_transfer->Body, {}));
+        }
+        catch (const Error& error)
+        {
+            _transfer->Error = error.what();
+        }
+    }
+
+    CURLM* _multi;
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+    HttpRequest _request;
+    std::shared_ptr<HttpTransfer> _transfer = std::make_shared<HttpTransfer>();
+};
+
+HttpClient::HttpClient()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient()
+{
+    _jobs.clear();
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+}
+
+std::shared_ptr<const HttpTransfer> HttpClient::Send(HttpRequest request)
+{
+    HttpClient& client = Running();
+    return client._jobs.emplace_back(client._multi, std::move(request)).Transfer();
+}
+
+void HttpClient::FinishTransfers()
+{
+    HttpClient& client = Running();
+    for (client.Poll(); !client._jobs.empty(); client.Poll())
+        curl_multi_poll(client._multi, nullptr, 0, WAIT_MILLISECONDS, nullptr);
+}
+
+void HttpClient::Poll()
+{
+    std::erase_if(_jobs, std::mem_fn(&Job::IsOver));
+    if (_jobs.empty())
+        return;
+
+    int count = 0;
+    curl_multi_perform(_multi, &count);
+    for (Job& job : _jobs)
+        job.UpdateProgress();
+
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count))
+    {
+        char* job = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+        reinterpret_cast<Job*>(job)->Finish(message->data.result);
+    }
+    std::erase_if(_jobs, std::mem_fn(&Job::IsOver));
+}
+}
