@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Frameworks/Velkor/_Common/Common.h"
+
+namespace Frameworks::Velkor::EventBus
+{
+struct IEvent
+{
+};
+
+struct BaseEvent : IEvent
+{
+};
+}

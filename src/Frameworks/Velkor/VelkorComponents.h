@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velkor
+{
+/// Lets templates name the framework's components.
+void RegisterComponents();
+}
