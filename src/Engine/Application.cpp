@@ -10,11 +10,14 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Native/NativeBridge.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/ParticleRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Script.h"
 #include "Engine/Storage/ProtectedStorage.h"
 #include "Engine/Storage/SettingsStore.h"
+#include "Engine/Text/GlyphAtlas.h"
 
 namespace Engine
 {
@@ -57,9 +60,22 @@ void Application::Step(float realSeconds)
     Script::UpdateAll();
     Tween::UpdateAll();
     Skeleton::AdvanceAll();
+    ParticleRenderer::StepAll();
     Script::AnimateAll();
     Script::LateUpdateAll();
     SceneManager::EndFrame();
+}
+
+void Application::Draw(DrawList& list)
+{
+    const auto record = [&] {
+        list.Clear();
+        // TODO(Canvas): Canvas::DrawBehindWorld(list) here, and Canvas::DrawOverWorld(list) after the world.
+        Camera::DrawWorld(list);
+    };
+    record();
+    if (GlyphAtlas::Instance().ClearIfFull())
+        record();
 }
 
 void Application::Pause(bool paused)

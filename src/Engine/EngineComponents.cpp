@@ -5,6 +5,10 @@
 #include "Engine/Animation/SkeletonGraphic.h"
 #include "Engine/Animation/TimelinePlayer.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/ParticleRenderer.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Engine
@@ -17,6 +21,11 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
     ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
     ComponentRegistry::Register<TimelinePlayer>("TimelinePlayer");
+
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<ParticleRenderer>("ParticleRenderer");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<AudioSource>("AudioSource");
 }
 }

@@ -6,6 +6,8 @@
 
 namespace Engine
 {
+class DrawList;
+
 /// The running engine. A process has one at a time; its host makes it, steps it and tells it of pauses.
 class Application
 {
@@ -17,6 +19,9 @@ public:
 
     /// Runs one frame that took `realSeconds`. It draws nothing.
     void Step(float realSeconds);
+
+    /// Replaces the content of `list` with what the camera and the canvases show.
+    static void Draw(DrawList& list);
 
     /// Tells every script that the application has left or regained the foreground.
     void Pause(bool paused);

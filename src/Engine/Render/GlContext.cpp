@@ -1,0 +1,59 @@
+#include "Engine/Render/GlContext.h"
+
+#include "Engine/Core/Error.h"
+
+#include <SDL.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// The window system and the graphics driver keep some memory for good.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libSDL2-2.0.so\nleak:libdbus-1.so\nleak:libX11.so\nleak:libEGL\nleak:libGLX\nleak:_dri.so\n"
+           "leak:libLLVM\nleak:libgallium\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
+namespace Engine
+{
+GlContext::Video::Video(Output output)
+{
+    // Left to choose, SDL would fall back on a driver that shows nothing.
+    if (output == Output::Memory)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+
+    // A window turns SIGINT and SIGTERM into a request to close. Without one they must still end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, output == Output::Memory ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error("There is no display to open a window on ({})", SDL_GetError());
+}
+
+GlContext::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlContext::GlContext(Output output)
+    : _video(output), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(bits, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    constexpr Uint32 FLAGS = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 16, 16, FLAGS));
+    if (_window)
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context)
+        throw Error("OpenGL ES 3 is not available ({})", SDL_GetError());
+}
+}

@@ -1,0 +1,203 @@
+#include "Engine/Render/GraphicsDevice.h"
+
+#include "Engine/Render/Texture.h"
+#include "Engine/Text/GlyphAtlas.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+namespace Engine
+{
+namespace
+{
+constexpr GLuint QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
+
+/// Smaller mipmaps would mix the neighbours in an atlas.
+constexpr int LAST_MIPMAP = 3;
+
+bool deviceLives = false;
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+/// Leaves it bound.
+GLuint CreateTexture(GLint minFilter)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
+    return texture;
+}
+
+void SetScissor(const Rect& pixels)
+{
+    const glm::ivec2 min = glm::round(pixels.Min);
+    const glm::ivec2 max = glm::round(pixels.Max);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+void SetStencil(const DrawList::Stencil& stencil)
+{
+    const bool showing = stencil.Written == 0;
+    glColorMask(showing, showing, showing, GL_FALSE);
+    glStencilMask(stencil.Written);
+    glStencilFunc(GL_EQUAL, stencil.Expected | stencil.Written, stencil.Tested);
+    if (showing && stencil.Tested == 0)
+        glDisable(GL_STENCIL_TEST);
+    else
+        glEnable(GL_STENCIL_TEST);
+}
+
+void ClearTo(const Color& background, const Rect& viewport)
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glEnable(GL_SCISSOR_TEST);
+    if (background == Color::BLACK)
+        return;
+    SetScissor(viewport);
+    glClearColor(background.R, background.G, background.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+}
+
+GraphicsDevice::GraphicsDevice()
+{
+    using Vertex = DrawList::Vertex;
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Effects));
+
+    glActiveTexture(GL_TEXTURE0 + Shader::GLYPH_UNIT);
+    _glyphTexture = CreateTexture(GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::SIDE, GlyphAtlas::SIDE);
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    deviceLives = true;
+}
+
+GraphicsDevice::~GraphicsDevice()
+{
+    deviceLives = false;
+    glDeleteTextures(1, &_glyphTexture);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+int GraphicsDevice::Draw(const DrawList& list, const Rect& viewport)
+{
+    UploadGlyphs();
+    UploadQuads(list.Quads());
+    glViewport(RoundToInt(viewport.Min.x), RoundToInt(viewport.Min.y), RoundToInt(viewport.Width()),
+               RoundToInt(viewport.Height()));
+    ClearTo(list.Background, viewport);
+
+    const Vector2 screen = list.ScreenSize();
+    int calls = 0;
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        SetStencil(batch.Mask);
+        if (batch.StartsMask)
+        {
+            SetScissor(viewport);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        if (batch.QuadCount == 0)
+            continue;
+
+        SetScissor({viewport.At(batch.Clip.Min / screen), viewport.At(batch.Clip.Max / screen)});
+        if (batch.Atlas)
+            Bind(*batch.Atlas);
+        _shaders.try_emplace(batch.Features, batch.Features).first->second.Use(screen, viewport.Width() / screen.x);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.QuadCount * std::size(QUAD_INDICES)), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.FirstQuad * sizeof QUAD_INDICES));
+        ++calls;
+    }
+    return calls;
+}
+
+Bitmap GraphicsDevice::Read(glm::ivec2 size)
+{
+    const size_t pitch = static_cast<size_t>(size.x) * 4;
+    Bitmap bitmap{size, std::vector<uint8_t>(pitch * size.y)};
+    uint8_t* const rows = bitmap.Rgba.data();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(rows + top * pitch, rows + (top + 1) * pitch, rows + bottom * pitch);
+    return bitmap;
+}
+
+void GraphicsDevice::Release(unsigned texture)
+{
+    if (deviceLives)
+        glDeleteTextures(1, &texture);
+}
+
+void GraphicsDevice::Bind(const Texture& texture)
+{
+    if (texture._handle != 0)
+        return glBindTexture(GL_TEXTURE_2D, texture._handle);
+
+    // A damaged picture is reported once, and is clear from then on.
+    Bitmap bitmap{{1, 1}, {0, 0, 0, 0}};
+    Guarded([&] { bitmap = Bitmap::FromPng(texture._png); });
+    std::string().swap(texture._png);
+    bitmap.Premultiply();
+
+    texture._handle = CreateTexture(GL_LINEAR_MIPMAP_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GraphicsDevice::UploadGlyphs()
+{
+    if (const GlyphAtlas::Rows rows = GlyphAtlas::Instance().TakeChanges(); rows.Count > 0)
+    {
+        glActiveTexture(GL_TEXTURE0 + Shader::GLYPH_UNIT);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, GlyphAtlas::SIDE, rows.Count, GL_RED, GL_UNSIGNED_BYTE,
+                        rows.Pixels);
+    }
+    glActiveTexture(GL_TEXTURE0 + Shader::PICTURE_UNIT);
+}
+
+void GraphicsDevice::UploadQuads(std::span<const DrawList::Quad> quads)
+{
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    if (quads.size() <= _indexedQuads)
+        return;
+
+    _indexedQuads = std::bit_ceil(quads.size());
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < _indexedQuads; ++quad)
+        for (const GLuint corner : QUAD_INDICES)
+            indices.push_back(quad * 4 + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexedQuads * sizeof QUAD_INDICES), indices.data(),
+                 GL_STATIC_DRAW);
+}
+}
