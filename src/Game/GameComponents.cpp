@@ -1,5 +1,8 @@
 #include "Game/GameComponents.h"
 
+#include "Components/LocalizationSceneObject.h"
+#include "Components/LocalizationSprite.h"
+#include "Components/LocalizationText.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Frameworks/Velkor/VelkorComponents.h"
 #include "Game/Common.h"
@@ -10,5 +13,9 @@ void RegisterComponents()
 {
     RegisterEngineComponents();
     Velkor::RegisterComponents();
+
+    ComponentRegistry::Register<LocalizationSceneObject>("LocalizationSceneObject");
+    ComponentRegistry::Register<LocalizationSprite>("LocalizationSprite");
+    ComponentRegistry::Register<LocalizationText>("LocalizationText");
 }
 }

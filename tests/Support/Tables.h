@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Data/DataTypes.h"
+#include "Game/Data/TableFile.h"
 
 #include <string>
 #include <vector>
@@ -32,4 +32,7 @@ std::string Serialise(const std::vector<TextRow>& rows);
 
 /// Gives LocalizationManager these texts and no others.
 void LoadTexts(const std::vector<TextRow>& rows);
+
+/// Gives DataManager and LocalizationManager the tables and texts that the game ships, at once.
+void LoadShippedTables();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Data/DataTypes.h"
+#include "Game/Data/TableFile.h"
 
 #include <functional>
 #include <map>
@@ -185,6 +186,8 @@ private:
     std::vector<int> GetMapKeys(std::string_view key) const;
     const ConfigplayerBean& GetPlayerConfig() const;
     const LevelBean& RequireLevel(int levelIndex) const;
+    const LeveldropsBean& GetDrops(int levelIndex) const;
+    const LevelfirstclearrewardsBean& GetFirstDrops(int levelIndex) const;
 
     std::map<std::string, std::string, std::less<>> _byteMaps;
     mutable Caches _caches;

@@ -8,13 +8,6 @@
 
 namespace Game::Data
 {
-/// One table as it ships: its key ("logic-Unit") and its serialised message.
-struct TableFile
-{
-    std::string Key;
-    std::string Bytes;
-};
-
 /// One chance of a pet. Rates are in per mille.
 struct PetDrop
 {

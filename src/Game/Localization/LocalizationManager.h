@@ -2,6 +2,7 @@
 
 #include "Components/ILanProvide.h"
 #include "Components/ITextProvide.h"
+#include "Game/Data/TableFile.h"
 
 #include <array>
 #include <functional>
@@ -21,7 +22,7 @@ public:
     /// Takes up the stored language at once, then loads the archive "Text" and calls back.
     void Init(std::function<void()> callback);
     /// Replaces every text by those of the serialised tables. Throws when a key occurs twice.
-    void Load(std::span<const std::string> tables);
+    void Load(const std::vector<Data::TableFile>& files);
     void Dispose();
 
     /// 0 is English, anything else Chinese. A change raises LanChangeEvent.
@@ -40,8 +41,8 @@ public:
 private:
     struct Translations
     {
-        std::string en;
-        std::string cn;
+        std::string English;
+        std::string Chinese;
     };
 
     LocalizationManager();
