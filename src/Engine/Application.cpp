@@ -8,6 +8,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Native/NativeBridge.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/Camera.h"
@@ -18,6 +19,8 @@
 #include "Engine/Storage/ProtectedStorage.h"
 #include "Engine/Storage/SettingsStore.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Engine
 {
@@ -57,6 +60,8 @@ void Application::Step(float realSeconds)
     Time::Advance(realSeconds);
     _services->Http.Poll();
     _services->Native.DeliverAnswers();
+    Input::BeginFrame();
+    EventSystem::Update();
     Script::UpdateAll();
     Tween::UpdateAll();
     Skeleton::AdvanceAll();
@@ -64,6 +69,7 @@ void Application::Step(float realSeconds)
     Script::AnimateAll();
     Script::LateUpdateAll();
     SceneManager::EndFrame();
+    Canvas::LayOutAll();
 }
 
 void Application::Draw(DrawList& list)

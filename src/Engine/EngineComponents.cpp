@@ -10,6 +10,7 @@
 #include "Engine/Render/ParticleRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/UI/UiComponents.h"
 
 namespace Engine
 {
@@ -27,5 +28,6 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<ParticleRenderer>("ParticleRenderer");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    RegisterUiComponents();
 }
 }

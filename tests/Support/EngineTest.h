@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Application.h"
+#include "Support/Finger.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryFolder.h"
 
@@ -30,6 +31,7 @@ protected:
     LogCapture Logged;
     TemporaryFolder Folder;
     std::chrono::system_clock::time_point Now;  ///< The host's clock. It moves with the frames.
+    Finger Thumb{[this] { Step(); }};
     Engine::Host Host;
     std::optional<Engine::Application> App;
 };

@@ -5,9 +5,9 @@
 
 namespace Engine
 {
-void SkeletonGraphic::Draw(DrawList& list, const UiPaint& paint)
+void SkeletonGraphic::Draw(DrawList& list, const Affine& placement, const Paint& paint)
 {
-    DrawPieces(list, GetTransform().LocalToWorld(), {paint.Tint, paint.Grey});
+    DrawPieces(list, placement, paint);
 }
 
 void SkeletonGraphic::Describe(Fields& fields)

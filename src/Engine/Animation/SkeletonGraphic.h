@@ -13,7 +13,7 @@ public:
     SkeletonGraphic() { RaycastTarget = false; }
 
     [[nodiscard]] float FigureScale() const override { return 1; }
-    void Draw(DrawList& list, const UiPaint& paint) override;
+    void Draw(DrawList& list, const Affine& placement, const Paint& paint) override;
 
     void Describe(Fields& fields) override;
     void Validate() const override;

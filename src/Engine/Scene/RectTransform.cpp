@@ -33,6 +33,12 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max)
     SetAnchoredPosition(min + _sizeDelta * _pivot);
 }
 
+bool RectTransform::Covers(Vector2 point, float padding) const
+{
+    const Rect area{LocalRect().Min - padding, LocalRect().Max + padding};
+    return LocalToWorld().Determinant() != 0 && area.Contains(LocalToWorld().Inverse().Point(point));
+}
+
 void RectTransform::SetLocalPosition(const Vector3& position)
 {
     _anchoredPosition = Vector2(position) - AnchorSpan().At(_pivot);

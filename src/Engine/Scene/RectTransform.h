@@ -37,6 +37,9 @@ public:
     [[nodiscard]] Rect LocalRect() const { return {-_pivot * _size, (1.0f - _pivot) * _size}; }
     [[nodiscard]] Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
 
+    /// Whether a world point lies in the rectangle, widened by `padding` on every side.
+    [[nodiscard]] bool Covers(Vector2 point, float padding = 0) const;
+
     void SetLocalPosition(const Vector3& position) override;
     [[nodiscard]] RectTransform* AsRect() override { return this; }
 

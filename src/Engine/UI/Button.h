@@ -6,7 +6,7 @@
 
 namespace Engine
 {
-/// Takes clicks on the graphics of its object and below it.
+/// Takes clicks on its rectangle, and on the graphics below it.
 class Button : public Script, public IPointerHandler
 {
 public:

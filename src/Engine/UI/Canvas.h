@@ -17,10 +17,8 @@ public:
     /// all lower ones, and a negative one behind the world.
     int Order = 0;
 
-    [[nodiscard]] bool IsRoot() const;
-
-    /// The running outermost canvases, oldest first.
-    [[nodiscard]] static std::vector<Canvas*> Roots();
+    /// The shown canvases that are outermost or have an order, back to front.
+    [[nodiscard]] static std::vector<Canvas*> Layers();
 
     static void DrawBehindWorld(DrawList& list);
     static void DrawOverWorld(DrawList& list);
@@ -29,11 +27,14 @@ public:
 
 private:
     friend class Application;
+    friend class CanvasScaler;
 
     static void LayOutAll();
 
     void OnRunningChanged() override;
     void FitToScreen();
+    [[nodiscard]] Canvas* Outer() const;
+    [[nodiscard]] bool IsShown() const;
 
     Roster<Canvas>::Seat _seat;
 };
@@ -48,6 +49,9 @@ public:
     [[nodiscard]] float Scale() const;
 
     void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override;
 };
 
 /// Lets the graphics of its canvas take touches. A nested canvas needs its own.

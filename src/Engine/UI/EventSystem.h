@@ -6,8 +6,6 @@
 
 namespace Engine
 {
-class Graphic;
-
 /// Turns touches into pointer events, at the start of each frame.
 class EventSystem
 {
@@ -15,10 +13,10 @@ public:
     /// How far a finger moves, in pixels, before its press becomes a drag.
     static constexpr float DRAG_THRESHOLD = 20;
 
-    /// The topmost graphic that takes a touch at a screen point.
-    [[nodiscard]] static Graphic* Raycast(Vector2 point);
+    /// The topmost object that takes a touch at a screen point: by its graphic, or by being a button.
+    [[nodiscard]] static Transform* Raycast(Vector2 point);
 
-    /// Whether that finger is on the screen in this frame, and over a graphic that takes touches.
+    /// Whether that finger is on the screen in this frame, and over an object that takes touches.
     [[nodiscard]] static bool IsPointerOverUi(int fingerId = 0);
 
     /// The nearest object, from `start` upwards, with a running `Handler`.

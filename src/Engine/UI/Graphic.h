@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Assets/Asset.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Script.h"
@@ -26,13 +25,6 @@ struct UiMesh
     void AddQuad(const Rect& area, const Rect& uv);
 };
 
-/// How a graphic is to look: its own colour, with the groups and effects above it.
-struct UiPaint
-{
-    Color Tint;
-    float Grey = 0;
-};
-
 /// Something that a canvas draws, and that may take touches over its rectangle.
 class Graphic : public Script
 {
@@ -43,12 +35,11 @@ public:
     Engine::Material Material = Engine::Material::Default;
 
     /// Draws the mesh of `FillMesh`, after the object's mesh effects. An override may draw anything instead.
-    virtual void Draw(DrawList& list, const UiPaint& paint);
+    /// `placement` leads from its own space to the screen; `paint` holds its tint and material, and all it inherits.
+    virtual void Draw(DrawList& list, const Affine& placement, const Paint& paint);
 
     /// The size that a layout gives it along an axis (0 is x).
-    [[nodiscard]] virtual float PreferredSize(int /*axis*/) const { return 0; }
-
-    [[nodiscard]] bool Covers(Vector2 screenPoint) const;
+    [[nodiscard]] virtual float PreferredSize(int axis) const;
 
     void Describe(Fields& fields) override;
     void Validate() const override;

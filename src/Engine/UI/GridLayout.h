@@ -40,7 +40,7 @@ constexpr auto EnumNames(GridConstraint)
     return "Flexible FixedColumnCount FixedRowCount";
 }
 
-/// Cells of one size. A child is sized so that it fills its cell at its own scale.
+/// Cells of one size. A child that is scaled keeps its own size, and lies in the middle of its cell.
 class GridLayout final : public LayoutGroup
 {
 public:

@@ -19,11 +19,13 @@ constexpr auto EnumNames(FillMethod)
 }
 
 /// A sprite over the object's rectangle, or a plain colour. A sprite with borders is sliced.
+/// Mesh effects are for images that are neither sliced nor tiled.
 class Image : public Graphic
 {
 public:
     AssetPtr<Engine::Sprite> Sprite;
     bool KeepAspect = false;
+    bool Tiled = false;
     float BorderScale = 1;  ///< Borders also shrink by themselves to fit a small rectangle.
 
     FillMethod Fill = FillMethod::None;
@@ -33,10 +35,15 @@ public:
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 
+    void Draw(DrawList& list, const Affine& placement, const Paint& paint) override;
     [[nodiscard]] float PreferredSize(int axis) const override;
     void Describe(Fields& fields) override;
 
 protected:
     void FillMesh(UiMesh& mesh) const override;
+
+private:
+    /// The part of the picture that a straight fill shows, as fractions.
+    [[nodiscard]] Rect FilledPart() const;
 };
 }

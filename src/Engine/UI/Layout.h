@@ -11,6 +11,9 @@ public:
     /// Lays out an object and all below it at once.
     static void Rebuild(Transform& root);
 
+    /// The same, leaving out what lies under a disabled canvas.
+    static void RebuildShown(Transform& root);
+
     /// What its layout element asks for, or else its layout group, or else its graphic; or else the size it has.
     [[nodiscard]] static float PreferredSize(const RectTransform& rect, int axis);
 };

@@ -36,6 +36,9 @@ protected:
     /// The active children that do not ask to be ignored.
     [[nodiscard]] std::vector<RectTransform*> Members() const;
 
+    /// The size that a child has, or that its own fitter is about to give it.
+    [[nodiscard]] static float OwnSize(const RectTransform& child, int axis);
+
     /// Where content of that size begins within the padding, from the left or top edge.
     [[nodiscard]] float AlignedStart(int axis, float size) const;
 

@@ -1,45 +1,46 @@
 #pragma once
 
-#include "Engine/UI/Alignment.h"
+#include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Graphic.h"
 
 namespace Engine
 {
-class Font;
-
-/// A label in UTF-8, with colour tags unless it is plain.
+/// A label in UTF-8, with colour tags unless its style is plain. It takes no touches unless asked to.
 class Text : public Graphic
 {
 public:
-    AssetPtr<Engine::Font> Font;
-    float FontSize = 40;
-    float MinFontSize = 0;  ///< When above 0, the text shrinks as far as this to fit its rectangle.
-    float LineSpacing = 1;
-    Alignment Align = Alignment::Center;
-    bool Wraps = true;
-    bool IsRich = true;
-    float OutlineWidth = 0;
-    Color OutlineColor = Color::BLACK;
+    TextStyle Style;
+    TextOutline Outline;
 
-    Text();
-    ~Text() override;
+    Text() { RaycastTarget = false; }
 
     [[nodiscard]] const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
 
+    /// The text as it is drawn in the present rectangle.
+    [[nodiscard]] const TextLayout& Lines() const;
+
     /// The width of the longest line unwrapped, or the height at the present width.
     [[nodiscard]] float PreferredSize(int axis) const override;
 
-    /// The width of any one line in this label's font and size.
-    [[nodiscard]] float WidthOf(std::string_view line) const;
-
-    void Draw(DrawList& list, const UiPaint& paint) override;
+    void Draw(DrawList& list, const Affine& placement, const Paint& paint) override;
     void Describe(Fields& fields) override;
+    void Validate() const override;
 
 private:
-    struct Layouts;
+    /// A layout, and what it was made from.
+    struct Cache
+    {
+        const TextLayout& For(const Text& label, Vector2 box);
+
+        std::string Content;
+        TextStyle Style;
+        Vector2 Box{0};
+        TextLayout Layout;
+    };
 
     std::string _text;
-    std::unique_ptr<Layouts> _layouts;
+    mutable Cache _drawn;
+    mutable std::array<Cache, 2> _measured;
 };
 }

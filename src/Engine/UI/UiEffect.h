@@ -13,6 +13,7 @@ public:
     Color Tint;
     bool AffectsChildren = false;
 
+    void Apply(Color& tint, float& grey) const;
     void Describe(Fields& fields) override;
 };
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Engine
+{
+void RegisterUiComponents();
+}
