@@ -76,8 +76,9 @@ void Application::Draw(DrawList& list)
 {
     const auto record = [&] {
         list.Clear();
-        // TODO(Canvas): Canvas::DrawBehindWorld(list) here, and Canvas::DrawOverWorld(list) after the world.
+        Canvas::DrawBehindWorld(list);
         Camera::DrawWorld(list);
+        Canvas::DrawOverWorld(list);
     };
     record();
     if (GlyphAtlas::Instance().ClearIfFull())

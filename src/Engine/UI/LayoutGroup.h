@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Alignment.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/UI/Alignment.h"
 
 namespace Engine
 {

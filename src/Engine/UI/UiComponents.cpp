@@ -14,6 +14,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UiEffect.h"
+#include "Engine/UI/UiParticles.h"
 
 namespace Engine
 {
@@ -41,5 +42,6 @@ void RegisterUiComponents()
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<UiEffect>("UiEffect");
+    ComponentRegistry::Register<UiParticles>("UiParticles");
 }
 }
