@@ -3,6 +3,7 @@
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Animation/Tween.h"
+#include "Engine/Assets/Resources.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
@@ -51,6 +52,7 @@ Application::Application(Host host) : _host(std::move(host))
 Application::~Application()
 {
     SceneManager::DestroyEverything();
+    Resources::Unload();
     _services.reset();
     runningHost = nullptr;
 }

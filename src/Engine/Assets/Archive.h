@@ -13,7 +13,7 @@ struct ArchiveContents;
 /// An open archive. It builds each asset on first use, and finds what that asset names among the archives that are
 /// open on the same thread, then in the built-in one. Letting go of the last pointer unloads it; the assets that it has
 /// handed out live on with their users. A scene is a `Template`, for `SceneManager::Open`.
-class Archive final : public std::enable_shared_from_this<Archive>, private AssetResolver
+class Archive final : private AssetResolver
 {
 public:
     /// Reads the file at once. Throws when it is missing or damaged. Needs no running application.

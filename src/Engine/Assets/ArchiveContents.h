@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Element.h"
 
+#include <filesystem>
 #include <map>
 
 namespace Engine
@@ -24,6 +25,7 @@ struct ArchiveContents
 
     /// Throws at any damage.
     [[nodiscard]] static ArchiveContents Unpack(std::string_view zip);
+    [[nodiscard]] static ArchiveContents Read(const std::filesystem::path& file);
 
     /// The same contents always give the same bytes.
     [[nodiscard]] std::string Pack() const;

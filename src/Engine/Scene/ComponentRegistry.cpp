@@ -16,6 +16,11 @@ void ComponentRegistry::Register(std::string tag, Component::Factory factory)
     factories[std::move(tag)] = factory;
 }
 
+bool ComponentRegistry::Contains(std::string_view tag)
+{
+    return factories.contains(tag);
+}
+
 Component::Factory ComponentRegistry::FactoryOf(std::string_view tag)
 {
     const auto found = factories.find(tag);

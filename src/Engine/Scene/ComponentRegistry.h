@@ -16,6 +16,8 @@ public:
 
     static void Register(std::string tag, Component::Factory factory);
 
+    [[nodiscard]] static bool Contains(std::string_view tag);
+
     /// Throws for an unknown tag.
     [[nodiscard]] static Component::Factory FactoryOf(std::string_view tag);
 };

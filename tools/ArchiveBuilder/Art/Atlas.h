@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ArchiveBuilder/Art/Picture.h"
+#include "ArchiveBuilder/Cache.h"
+
+#include <vector>
+
+namespace ArchiveBuilder
+{
+/// The pictures of one archive, rasterised and packed into pages.
+struct Atlas
+{
+    static constexpr glm::ivec2 MAX_PAGE_SIZE{4096, 2048};
+
+    struct Place
+    {
+        int Page = 0;
+        Engine::Rect Uv;   ///< v is 0 at the page's top row.
+        Engine::Rect Box;  ///< What is left of the picture's box after cropping.
+    };
+
+    /// Throws a `ContentError` for a picture that cannot be drawn or fits no page.
+    [[nodiscard]] static Atlas Pack(const std::vector<Picture>& pictures, const Cache& cache);
+
+    std::vector<std::string> Pages;  ///< PNG files.
+    std::vector<Place> Places;       ///< One for each picture.
+};
+}
