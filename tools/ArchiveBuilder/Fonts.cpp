@@ -5,6 +5,9 @@ namespace ArchiveBuilder
 {
 namespace
 {
+constexpr std::string_view LATIN_FONT = "Quicksand-Bold.ttf";
+constexpr std::string_view CHINESE_FONT = "wqy-microhei.ttc";
+
 AssetRecord InstalledFont(std::string_view fileName)
 {
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"})
@@ -18,12 +21,18 @@ AssetRecord InstalledFont(std::string_view fileName)
 }
 }
 
+AssetPtr<Font> InstalledFonts()
+{
+    const auto chinese = std::make_shared<Font>(InstalledFont(CHINESE_FONT).Bytes);
+    return std::make_shared<Font>(InstalledFont(LATIN_FONT).Bytes, chinese);
+}
+
 void AddFonts(Build& build)
 {
     const std::string archive(Resources::ARCHIVE);
-    AssetRecord latin = InstalledFont("Quicksand-Bold.ttf");
+    AssetRecord latin = InstalledFont(LATIN_FONT);
     latin.Description.Attributes = {{"fallback", archive + "/ChineseFont"}};
     build.Add(archive, "Font", std::move(latin));
-    build.Add(archive, "ChineseFont", InstalledFont("wqy-microhei.ttc"));
+    build.Add(archive, "ChineseFont", InstalledFont(CHINESE_FONT));
 }
 }

@@ -14,8 +14,9 @@ std::set<std::string> BuildPackage(Options options)
             build.Attempt(file.Label, [&] { build.Colours.Add(file.ReadXml()); });
     }
 
-    const std::array steps{AddArt, AddTemplates, AddAnimations, AddFonts};
+    const std::array steps{AddArt, AddTemplates, AddAnimations, AddFonts, AddSounds};
     ParallelFor(steps.size(), [&](size_t i) { build.Attempt(build.Given.ContentFolder, [&] { steps[i](build); }); });
+    build.Attempt(build.Given.ContentFolder, [&] { AddTablesAndTexts(build); });
 
     // An asset that failed above would be reported again by everything that names it.
     if (build.Mistakes.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchiveBuilder/Build.h"
+#include "Engine/Text/Font.h"
 
 namespace ArchiveBuilder
 {
@@ -13,6 +14,13 @@ void AddFonts(Build& build);
 void AddArt(Build& build);
 void AddAnimations(Build& build);
 void AddTemplates(Build& build);
+void AddSounds(Build& build);
+
+/// Follows the steps above, because it also checks the texts that templates name.
+void AddTablesAndTexts(Build& build);
+
+/// The Latin font, with the Chinese one as its fallback.
+[[nodiscard]] AssetPtr<Font> InstalledFonts();
 
 /// Builds every asset as the game would, and lists for each archive all the others that it leads to.
 void LinkArchives(Build& build);
