@@ -9,6 +9,11 @@
 #include <functional>
 #include <string>
 
+namespace Engine
+{
+struct HttpTransfer;
+}
+
 namespace Game
 {
 /// The transport: posts a body, retries a failed transfer, and logs in again when the cookie has expired. The wait
@@ -40,7 +45,8 @@ private:
     NetManager() = default;
 
     void SendPost(Request request);
-    void OnFailed(Request request, int64_t status);
+    void OnDone(const Request& request, const Engine::HttpTransfer& transfer);
+    void OnFailed(Request request, int status);
     void SetNetCount(int count);
 
     int _netCount = 0;

@@ -6,9 +6,9 @@ namespace Game
 {
 ServerDateTime ToDateTime(const google::protobuf::Timestamp& timestamp)
 {
-    // The clock counts nanoseconds in 64 bits. Up to 2100, no difference of two times can overflow it.
-    constexpr int64_t LATEST = 4'102'444'800;
-    const std::chrono::seconds seconds(std::clamp<int64_t>(timestamp.seconds(), 0, LATEST));
-    return ServerDateTime(seconds + std::chrono::nanoseconds(timestamp.nanos()));
+    using namespace std::chrono;
+    constexpr int64_t LAST_SECOND = 253'402'300'799;  // Of the year 9999: a timestamp may name no later one.
+    const seconds whole(std::clamp<int64_t>(timestamp.seconds(), 0, LAST_SECOND));
+    return ServerDateTime(whole + floor<milliseconds>(nanoseconds(timestamp.nanos())));
 }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Frameworks/Velkor/Utils/DateTime.h"
 #include "pb/item.pb.h"
 #include "pb/pet.pb.h"
 
-#include <chrono>
 #include <vector>
 
 namespace Game
@@ -16,7 +16,7 @@ template <typename T>
 using Repeated = google::protobuf::RepeatedPtrField<T>;
 
 /// A moment on the server's clock, in UTC.
-using ServerDateTime = std::chrono::system_clock::time_point;
+using ServerDateTime = Velkor::DateTime::Moment;
 
 /// The item ids of the three resources.
 constexpr int ITEM_SKARVEL_COIN = 20001;

@@ -1,25 +1,18 @@
 #include "Game/Save/ProtoOut/LogText.h"
+#include "Support/Messages.h"
 #include "pb/clientmsgtype.pb.h"
 #include "pb/servermsgtype.pb.h"
 #include "pb/test.pb.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
-#include <google/protobuf/text_format.h>
 
 namespace Game
 {
 namespace
 {
 using testing::HasSubstr;
-
-template <typename Message>
-Message Parse(const std::string& text)
-{
-    Message message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message)) << text;
-    return message;
-}
+using Testing::Parse;
 
 template <typename Message>
 std::string Encoded(const std::string& text)

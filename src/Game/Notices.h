@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game/Save/SaveTypes.h"
+
+#include <string_view>
+
+namespace Game
+{
+/// Shows a toast with the text of a key.
+void ShowTips(std::string_view key);
+
+inline void ShowNetworkError()
+{
+    ShowTips("TIPS_NETWORK_ERROR");
+}
+
+/// Opens the reward dialog. The title and the description are text keys.
+void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description);
+}
