@@ -1,0 +1,52 @@
+#include "Desktop/DataFolder.h"
+
+#include "Engine/Core/Error.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Desktop
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+fs::path UsualFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+        return fs::path(data) / "skarvel";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/skarvel";
+    throw Engine::Error("There is no home folder: name a data folder with --data-dir");
+}
+}
+
+DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path.empty() ? UsualFolder() : path))
+{
+    // A folder that already holds something may be shared on purpose, so it keeps its permissions.
+    std::error_code error;
+    fs::create_directories(_path, error);
+    if (!error && fs::is_empty(_path, error))
+        fs::permissions(_path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
+
+    if (!error && access(_path.c_str(), W_OK) == 0)
+        _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_lock < 0)
+        throw Engine::Error("Cannot write to the data folder {}: {}", _path.string(),
+                            error ? error.message() : std::generic_category().message(errno));
+
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0)
+    {
+        close(_lock);
+        throw Engine::Error("Another copy of the game is already using {}", _path.string());
+    }
+}
+
+DataFolder::~DataFolder()
+{
+    close(_lock);
+}
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Desktop
+{
+/// The folder of the saves and the log, which is this process's alone for as long as the object lives.
+class DataFolder
+{
+public:
+    /// An empty path stands for the XDG data folder. Throws when it cannot be written or another copy holds it.
+    explicit DataFolder(const std::filesystem::path& path);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    int _lock = -1;
+};
+}

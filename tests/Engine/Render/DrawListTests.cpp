@@ -1,0 +1,166 @@
+#include "Engine/Render/Texture.h"
+#include "Support/EngineTest.h"
+#include "Support/Picture.h"
+
+namespace Testing
+{
+namespace
+{
+using namespace Engine;
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+const Rect ALL{{0, 0}, {100, 100}};
+
+class Drawing : public testing::Test
+{
+protected:
+    void Fill(const Rect& rect, Color color) { List.AddRect(nullptr, {}, rect, {}, {color}); }
+
+    void OpenMask(const Rect& shape, bool inverted)
+    {
+        List.BeginMask();
+        Fill(shape, RED);
+        List.EndMask(inverted);
+    }
+
+    LogCapture Logged;
+    DrawList List{ALL.Max};
+};
+
+TEST_F(Drawing, EveryPaintBlendsAsItSaysWithinOneCall)
+{
+    const struct
+    {
+        Engine::Paint Paint;
+        Color Expected;
+    } cases[] = {
+        {{}, {1, 0.5f, 0}},
+        {{.Tint = {0.5f, 1, 1}}, {0.5f, 0.5f, 0}},
+        {{.Tint = {1, 1, 1, 0.5f}}, {0.5f, 0.25f, 0.5f}},
+        {Paint::Of(Material::Grey, Color::WHITE), {0.59f, 0.59f, 0.59f}},
+        {{.Flash = 0.5f}, {1, 0.75f, 0.5f}},
+        {Paint::Of(Material::Additive, {1, 1, 1, 0.5f}), {0.5f, 0.25f, 1}},
+    };
+    const auto orange = PlainSprite({1, 0.5f, 0}, {10, 10});
+    Fill(ALL, BLUE);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        List.AddSprite(*orange, {.Origin = {5 + 10 * i, 5}}, cases[i].Paint);
+
+    const Picture picture(List);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_THAT(picture.At({5 + 10 * i, 5}), LooksLike(cases[i].Expected)) << "case " << i;
+    EXPECT_EQ(picture.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, APictureStandsUprightAndItsClearPixelsLendNoColour)
+{
+    const auto sprite = SpriteOf({{1, 2}, {255, 0, 0, 255, /* below */ 0, 255, 0, 0}});
+    List.Background = BLUE;
+    List.AddSprite(*sprite, {}, ALL, {});
+
+    const Picture picture(List);
+    EXPECT_THAT(picture.At({50, 90}), LooksLike(RED));
+    EXPECT_THAT(picture.At({50, 50}), LooksLike({0.5f, 0, 0.5f}));
+    EXPECT_THAT(picture.At({50, 10}), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, AShrunkenPictureIsAveraged)
+{
+    Bitmap stripes{{64, 64}};
+    for (int i = 0; i < 64 * 64; ++i)
+    {
+        const uint8_t shade = i % 4 == 0 ? 255 : 0;
+        stripes.Rgba.insert(stripes.Rgba.end(), {shade, shade, shade, 255});
+    }
+    const auto sprite = SpriteOf(stripes);
+    List.AddSprite(*sprite, {}, {{0, 0}, {8, 8}}, {});
+    EXPECT_THAT(Picture(List).At({4, 4}), LooksLike({0.25f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, ClipsNestAtAnyWindowSize)
+{
+    List.PushClip({{0, 0}, {60, 100}});
+    List.PushClip({{40, 0}, {100, 50}});
+    Fill(ALL, RED);
+    List.PopClip();
+    Fill({{0, 80}, {100, 100}}, GREEN);
+    List.PopClip();
+
+    for (const float scale : {0.5f, 2.0f})
+    {
+        const Picture picture(List, scale);
+        EXPECT_THAT(picture.At({50, 25}), LooksLike(RED));
+        EXPECT_THAT(picture.At({10, 90}), LooksLike(GREEN));
+        for (const Vector2 outside : {Vector2(35, 25), {65, 25}, {50, 55}, {65, 90}})
+            EXPECT_THAT(picture.At(outside), LooksLike(Color::BLACK)) << outside.x << ", " << outside.y;
+    }
+}
+
+TEST_F(Drawing, MasksNestInvertAndLeaveNothingBehind)
+{
+    OpenMask({{0, 0}, {50, 100}}, false);
+    OpenMask({{0, 0}, {100, 50}}, true);
+    Fill(ALL, GREEN);
+    List.PopMask();
+    Fill({{0, 0}, {100, 10}}, Color::WHITE);
+    List.PopMask();
+    OpenMask({{80, 80}, {100, 100}}, false);
+    Fill(ALL, BLUE);
+    List.PopMask();
+    OpenMask({{200, 200}, {300, 300}}, false);
+    Fill(ALL, RED);
+    List.PopMask();
+
+    const Picture picture(List);
+    EXPECT_THAT(picture.At({25, 75}), LooksLike(GREEN));
+    EXPECT_THAT(picture.At({25, 5}), LooksLike(Color::WHITE));
+    EXPECT_THAT(picture.At({90, 90}), LooksLike(BLUE));
+    for (const Vector2 hidden : {Vector2(25, 25), {75, 75}, {75, 5}})
+        EXPECT_THAT(picture.At(hidden), LooksLike(Color::BLACK)) << hidden.x << ", " << hidden.y;
+}
+
+TEST_F(Drawing, AMaskTakesTheShapeOfItsPicture)
+{
+    const auto leftHalf = SpriteOf({{2, 1}, {0, 0, 0, 255, 0, 0, 0, 0}});
+    List.BeginMask();
+    List.AddSprite(*leftHalf, {}, ALL, {});
+    List.EndMask();
+    Fill(ALL, GREEN);
+
+    const Picture picture(List);
+    EXPECT_THAT(picture.At({45, 50}), LooksLike(GREEN));
+    EXPECT_THAT(picture.At({55, 50}), LooksLike(Color::BLACK));
+}
+
+TEST_F(Drawing, SlicedBordersKeepTheirSizeUntilThereIsNoRoom)
+{
+    Sprite panel = *PlainSprite(RED, {40, 40});
+    panel.BorderMin = panel.BorderMax = {10, 10};
+
+    List.AddSliced(panel, {}, ALL, {});
+    ASSERT_EQ(List.Quads().size(), 9u);
+    EXPECT_EQ(List.Quads()[0][2].Position, Vector2(10, 10));
+    EXPECT_EQ(List.Quads()[0][2].Uv, Vector2(0.25f, 0.75f));
+
+    List.Clear();
+    List.AddSliced(panel, {}, {{0, 0}, {10, 100}}, {});
+    ASSERT_EQ(List.Quads().size(), 6u);
+    EXPECT_EQ(List.Quads()[0][2].Position, Vector2(5, 5));
+}
+
+TEST_F(Drawing, ADamagedPictureIsAnErrorAndTheFrameGoesOn)
+{
+    EXPECT_THROW(Texture("not a picture"), Error);
+
+    Logged.AllowUncaught();
+    const Texture cutShort(Bitmap{{8, 8}, std::vector<uint8_t>(256, 255)}.ToPng().substr(0, 45));
+    Fill(ALL, GREEN);
+    List.AddRect(&cutShort, {}, ALL, {{0, 0}, {1, 1}}, {});
+
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(Picture(List).At({50, 50}), LooksLike(GREEN));
+    EXPECT_THAT(Logged.Errors(), testing::HasSubstr("Damaged picture"));
+    EXPECT_EQ(std::ranges::count(Logged.Errors(), '\n'), 1);
+}
+}
+}
