@@ -8,13 +8,19 @@
 
 namespace LocalServer
 {
+/// Gives the bytes of a table by its name, such as "level-Level".
+using TableReader = std::function<std::string(const std::string& name)>;
+
+/// Reads the archive "Data" of a package folder: the very tables that the client reads.
+TableReader TablesOfPackage(std::filesystem::path folder);
+
 /// What the host decides.
 struct Options
 {
     /// The SQLite file, created when missing.
     std::filesystem::path DatabaseFile;
-    /// The bytes of a table of the archive "Data" by its name, such as "level-Level". Called only during start-up.
-    std::function<std::string(const std::string& name)> ReadTable;
+    /// Called only during start-up.
+    TableReader ReadTable;
     /// Called from the server's threads.
     std::function<std::chrono::system_clock::time_point()> Now = std::chrono::system_clock::now;
     /// Decides draws, bites and idle rewards. Cookies do not depend on it.

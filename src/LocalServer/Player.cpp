@@ -63,7 +63,7 @@ int64_t Player::Stock(int item) const
     case ITEM_GOLD: return role.res().gold();
     case ITEM_HP: return role.res().hp();
     }
-    const pb::StItemElem* entry = Find(role.items(), &pb::StItemElem::itemtype, item);
+    const pb::StItemElem* entry = FindBy(role.items(), &pb::StItemElem::itemtype, item);
     return entry ? entry->count() : 0;
 }
 
@@ -122,12 +122,12 @@ void Player::GrantPets(const Numbers& types, const Numbers& counts)
 
 pb::Pet& Player::OwnedPet(int id)
 {
-    return Existing(Find(*Role().mutable_pets(), &pb::Pet::id, id));
+    return Existing(FindBy(*Role().mutable_pets(), &pb::Pet::id, id));
 }
 
 pb::BattlePet* Player::PlaceOf(int petId)
 {
-    return Find(
+    return FindBy(
         *Role().mutable_currentpets(), [](const pb::BattlePet& place) { return place.petelem().id(); }, petId);
 }
 
@@ -155,7 +155,7 @@ pb::SyncAllItems Player::Sync() const
 
 void AddItem(google::protobuf::RepeatedPtrField<pb::StItemElem>& list, int item, int64_t count)
 {
-    pb::StItemElem* entry = Find(list, &pb::StItemElem::itemtype, item);
+    pb::StItemElem* entry = FindBy(list, &pb::StItemElem::itemtype, item);
     if (!entry)
         entry = list.Add();
     entry->set_itemtype(item);

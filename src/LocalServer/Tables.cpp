@@ -6,7 +6,7 @@ namespace LocalServer
 {
 using namespace Gameconfig;
 
-Tables::Tables(const std::function<std::string(const std::string& name)>& read)
+Tables::Tables(const TableReader& read)
 {
     const auto load =
         [&read]<typename Table, typename Row>(const std::string& name,

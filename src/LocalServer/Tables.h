@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Ranges.h"
 #include "Gameconfig/eventlogin.pb.h"
 #include "Gameconfig/fish.pb.h"
 #include "Gameconfig/gacha.pb.h"
@@ -12,18 +13,19 @@
 #include "Gameconfig/skill.pb.h"
 #include "Gameconfig/talent.pb.h"
 #include "Gameconfig/tutorial.pb.h"
+#include "LocalServer/Options.h"
 
-#include <algorithm>
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace LocalServer
 {
+using Engine::Contains;
+using Engine::FindBy;
+
 /// The rows of the game's tables that the rules need, in table order.
 struct Tables
 {
-    explicit Tables(const std::function<std::string(const std::string& name)>& read);
+    explicit Tables(const TableReader& read);
 
     /// The last row serves a player who has cleared every stage.
     const Gameconfig::LevelBean& LevelOf(int stage) const;
@@ -50,18 +52,4 @@ struct Tables
     std::vector<Gameconfig::LevelpacketBean> LevelPacks;
     std::vector<Gameconfig::MonthlycardBean> MonthlyCards;
 };
-
-/// The first element whose `field` equals `value`, or null: `Find(tables.Baits, &FishbaitBean::type, 30001)`.
-template <typename Range, typename Field, typename Value>
-auto* Find(Range& range, Field field, const Value& value)
-{
-    const auto found = std::ranges::find(range, value, field);
-    return found == range.end() ? nullptr : &*found;
-}
-
-template <typename Range>
-bool Contains(const Range& range, int value)
-{
-    return std::ranges::find(range, value) != range.end();
-}
 }

@@ -2,6 +2,7 @@
 
 // What the request wrappers of Game/Save share. Nothing outside the folder includes this.
 
+#include "Engine/Core/Ranges.h"
 #include "Game/Common.h"
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
@@ -72,13 +73,5 @@ void SaveRole::Apply(const Result& result)
     SyncAll(result.sync());
     if constexpr (requires { result.getpetlist(); })
         AddPets(result.getpetlist());
-}
-
-/// The first element whose `field` equals `value`, or null.
-template <typename Range, typename Field, typename Value>
-auto* FindBy(Range& range, Field field, const Value& value)
-{
-    const auto found = std::ranges::find(range, value, field);
-    return found == range.end() ? nullptr : &*found;
 }
 }

@@ -50,7 +50,7 @@ int SaveRole::GetHp() const
 
 bool SaveRole::IsGuideFinish(int type) const
 {
-    return std::ranges::count(_data.tutorial(), type) > 0;
+    return Contains(_data.tutorial(), type);
 }
 
 void SaveRole::FinishGuide(int type)

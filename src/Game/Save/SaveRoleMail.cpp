@@ -20,7 +20,7 @@ Request RequestFor(const std::vector<int64_t>& mids)
 
 bool IsAmong(const pb::Mail& mail, const std::vector<int64_t>& mids)
 {
-    return std::ranges::count(mids, mail.mid()) > 0;
+    return Contains(mids, mail.mid());
 }
 
 template <typename Result>

@@ -14,7 +14,7 @@ bool SaveRole::CanSignReward() const
 
 bool SaveRole::IsSignRewarded(int index) const
 {
-    return std::ranges::count(_data.beginnerrewards(), index) > 0;
+    return Contains(_data.beginnerrewards(), index);
 }
 
 void SaveRole::SignReward(int index, OnClaimed callback)

@@ -29,8 +29,8 @@ void Admin(const Context& context, const pb::ADMIN& request, pb::ADMIN_RESULT&)
     else if (command == "pet")
     {
         const int type = number();
-        Require(Find(context.Tables.Units, &Gameconfig::UnitBean::type, type));
-        Require(Find(context.Tables.PetKinds, &Gameconfig::PetleveluptypeBean::pettype, PetKind(type)));
+        Require(FindBy(context.Tables.Units, &Gameconfig::UnitBean::type, type));
+        Require(FindBy(context.Tables.PetKinds, &Gameconfig::PetleveluptypeBean::pettype, PetKind(type)));
         player.GrantPets(type, number(MAX_PETS));
     }
     else if (command == "mail")

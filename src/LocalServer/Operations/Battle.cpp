@@ -34,13 +34,13 @@ void GrantRewards(const Context& context, const pb::BATTLE_END& request, bool is
 {
     Allowance items;
     Allowance pets;
-    if (const auto* drops = Find(context.Tables.Drops, &Gameconfig::LeveldropsBean::level, request.stage()))
+    if (const auto* drops = FindBy(context.Tables.Drops, &Gameconfig::LeveldropsBean::level, request.stage()))
     {
         items.Add(drops->dropsitem(), drops->dropsitemcount());
         pets.Add(drops->dropspet(), drops->dropspetcount());
     }
     const auto* first =
-        Find(context.Tables.FirstClears, &Gameconfig::LevelfirstclearrewardsBean::level, request.stage());
+        FindBy(context.Tables.FirstClears, &Gameconfig::LevelfirstclearrewardsBean::level, request.stage());
     if (first && isFirstClear)
     {
         items.Add(first->rewardsitemtype(), first->rewardsitemcount());
@@ -55,7 +55,7 @@ void GrantRewards(const Context& context, const pb::BATTLE_END& request, bool is
 
 const pb::BattleLog& CountBattle(pb::StProfile& profile, int stage)
 {
-    pb::BattleLog* log = Find(*profile.mutable_battlelogs(), &pb::BattleLog::stage, stage);
+    pb::BattleLog* log = FindBy(*profile.mutable_battlelogs(), &pb::BattleLog::stage, stage);
     if (!log)
         log = profile.add_battlelogs();
     log->set_stage(stage);

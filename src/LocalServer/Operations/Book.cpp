@@ -33,11 +33,11 @@ bool IsInBook(const Tables& tables, pb::IllType kind, int id)
 {
     // Heroes lie below the monsters' types and pets above; the skills of pets and monsters lie above the hero's.
     if (kind == pb::Monster)
-        return id > 100 && id < 1000 && Find(tables.Units, &Gameconfig::UnitBean::type, id);
+        return id > 100 && id < 1000 && FindBy(tables.Units, &Gameconfig::UnitBean::type, id);
     if (kind == pb::SKILL)
-        return id < 1000 && Find(
+        return id < 1000 && FindBy(
                                 tables.Skills, [](const auto& skill) { return skill.type() / 10; }, id);
-    return Find(tables.Fish, &Gameconfig::FishBean::type, id);
+    return FindBy(tables.Fish, &Gameconfig::FishBean::type, id);
 }
 }
 

@@ -21,7 +21,7 @@ int RollRarity(const Tables& tables, Dice& dice, int power)
 
 void StartFishing(const Context& context, const pb::START_FISHING& request, pb::START_FISHING_RESULT& result)
 {
-    const auto& bait = Existing(Find(context.Tables.Baits, &Gameconfig::FishbaitBean::type, request.baittype()));
+    const auto& bait = Existing(FindBy(context.Tables.Baits, &Gameconfig::FishbaitBean::type, request.baittype()));
     pb::StFishing& fishing = *context.Player.Role().mutable_fishing();
     Require(!fishing.has_fishingevent(), pb::FAILED);
     context.Player.Pay(bait.type(), 1);

@@ -6,7 +6,7 @@ namespace
 {
 pb::Mail& OwnedMail(Player& player, int64_t mid)
 {
-    return Existing(Find(*player.Record().mutable_mails(), &pb::Mail::mid, mid));
+    return Existing(FindBy(*player.Record().mutable_mails(), &pb::Mail::mid, mid));
 }
 
 void GrantAttachments(Player& player, pb::Mail& mail)

@@ -45,7 +45,7 @@ bool FillsRule(const PetcombineBean& rule, int masterType, const std::vector<int
 pb::Pet Merge(const Context& context, const pb::PetEvolveList& merge)
 {
     pb::Pet master = TakePet(context.Player, merge.petid());
-    const auto& rule = Existing(Find(context.Tables.Merges, &PetcombineBean::rare, PetRarity(master.type())));
+    const auto& rule = Existing(FindBy(context.Tables.Merges, &PetcombineBean::rare, PetRarity(master.type())));
     Require(merge.materiallist_size() == std::reduce(rule.materialcount().begin(), rule.materialcount().end()));
 
     std::vector<int> types;
@@ -76,10 +76,10 @@ struct Price
 /// What it costs to raise the pet from `level` to the next.
 Price StepPrice(const Tables& tables, const pb::Pet& pet, int level)
 {
-    const auto& kind = Existing(Find(tables.PetKinds, &Gameconfig::PetleveluptypeBean::pettype, PetKind(pet.type())));
-    const auto& step = Existing(Find(tables.PetLevels, &Gameconfig::PetleveluplevelBean::level, level));
+    const auto& kind = Existing(FindBy(tables.PetKinds, &Gameconfig::PetleveluptypeBean::pettype, PetKind(pet.type())));
+    const auto& step = Existing(FindBy(tables.PetLevels, &Gameconfig::PetleveluplevelBean::level, level));
     const auto traits = [](const Gameconfig::FishBean& fish) { return std::pair(fish.rare(), fish.materialtype()); };
-    const auto& fish = Existing(Find(tables.Fish, traits, std::pair(step.materialrare(), kind.materialtype())));
+    const auto& fish = Existing(FindBy(tables.Fish, traits, std::pair(step.materialrare(), kind.materialtype())));
     return {fish.type(), step.materialcount()};
 }
 
@@ -102,7 +102,7 @@ void SetPet(const Context& context, const pb::SET_PET& request, pb::SET_PET_RESU
     {
         Require(formation.size() < FormationSize(context), pb::LIMIT);
         int position = 1;
-        while (Find(formation, &pb::BattlePet::pos, position))
+        while (FindBy(formation, &pb::BattlePet::pos, position))
             ++position;
 
         pb::BattlePet& added = *formation.Add();
@@ -128,7 +128,7 @@ void LevelUpPet(const Context& context, const pb::PET_LEVEL_UP& request, pb::PET
 {
     pb::Pet& pet = context.Player.OwnedPet(request.petid());
     Require(request.targetlevel() > pet.level());
-    Require(Find(context.Tables.PetLevels, &Gameconfig::PetleveluplevelBean::level, request.targetlevel()));
+    Require(FindBy(context.Tables.PetLevels, &Gameconfig::PetleveluplevelBean::level, request.targetlevel()));
 
     for (int level = pet.level(); level < request.targetlevel(); ++level)
     {

@@ -4,7 +4,7 @@ namespace LocalServer
 {
 void FinishTutorial(const Context& context, const pb::SET_TUTORIAL& request, pb::SET_TUTORIAL_RESULT& result)
 {
-    Require(Find(context.Tables.Tutorial, &Gameconfig::TutorialBean::type, request.tutorialid()));
+    Require(FindBy(context.Tables.Tutorial, &Gameconfig::TutorialBean::type, request.tutorialid()));
     pb::Role& role = context.Player.Role();
     if (!Contains(role.tutorial(), request.tutorialid()))
         role.add_tutorial(request.tutorialid());
@@ -13,11 +13,11 @@ void FinishTutorial(const Context& context, const pb::SET_TUTORIAL& request, pb:
 
 void UpdateTalent(const Context& context, const pb::UPDATE_TALENT& request, pb::UPDATE_TALENT_RESULT&)
 {
-    const auto& row = Existing(Find(context.Tables.TalentTree, &Gameconfig::TalenttreeBean::level, request.level()));
+    const auto& row = Existing(FindBy(context.Tables.TalentTree, &Gameconfig::TalenttreeBean::level, request.level()));
     Require(Contains(row.points(), request.index()));
 
     auto& talents = *context.Player.Role().mutable_talents();
-    pb::Talent* talent = Find(talents, &pb::Talent::level, row.level());
+    pb::Talent* talent = FindBy(talents, &pb::Talent::level, row.level());
     if (talent)
     {
         Require(talent->index() != request.index(), pb::FAILED);
@@ -25,7 +25,7 @@ void UpdateTalent(const Context& context, const pb::UPDATE_TALENT& request, pb::
     }
     else
     {
-        Require(row.level() == 1 || Find(talents, &pb::Talent::level, row.level() - 1), pb::FAILED);
+        Require(row.level() == 1 || FindBy(talents, &pb::Talent::level, row.level() - 1), pb::FAILED);
         context.Player.Pay(row.obtainneeditem(), row.obtainneedcount());
         talent = talents.Add();
     }
@@ -61,7 +61,8 @@ void ClaimIdleReward(const Context& context, const pb::GET_IDLE_REWARD&, pb::GET
 
 void ClaimSignInDay(const Context& context, const pb::BEGINNER_REWARD& request, pb::BEGINNER_REWARD_RESULT& result)
 {
-    const auto& row = Existing(Find(context.Tables.SignInDays, &Gameconfig::EventloginrewardsBean::day, request.day()));
+    const auto& row =
+        Existing(FindBy(context.Tables.SignInDays, &Gameconfig::EventloginrewardsBean::day, request.day()));
     pb::Role& role = context.Player.Role();
     Require(row.day() <= role.loginday(), pb::FAILED);
     Require(!Contains(role.beginnerrewards(), row.day()), pb::LIMIT);

@@ -24,14 +24,14 @@ struct Product
 
 Product ProductOf(const Tables& tables, int type)
 {
-    if (const auto* pack = Find(tables.CoinPacks, &SkarvelscoinBean::id, type))
+    if (const auto* pack = FindBy(tables.CoinPacks, &SkarvelscoinBean::id, type))
         return {pack->identifier(), pack->price(), pack->item(), pack->count()};
-    if (const auto* pack = Find(tables.FirstPacks, &FirstrechargeBean::id, type))
+    if (const auto* pack = FindBy(tables.FirstPacks, &FirstrechargeBean::id, type))
         return {pack->identifier(), pack->price(),    pack->item(),    pack->count(),
                 pack->pettype(),    pack->petcount(), pack->buylimit()};
-    if (const auto* card = Find(tables.MonthlyCards, &MonthlycardBean::id, type))
+    if (const auto* card = FindBy(tables.MonthlyCards, &MonthlycardBean::id, type))
         return {card->identifier(), card->price(), card->purchaseitemtype(), card->purchaseitemcount()};
-    const auto& pack = Existing(Find(tables.LevelPacks, &LevelpacketBean::id, type));
+    const auto& pack = Existing(FindBy(tables.LevelPacks, &LevelpacketBean::id, type));
     return {pack.identifier(), pack.price()};
 }
 
@@ -48,7 +48,7 @@ bool ReceiptMatches(const pb::BUY_GOLD& request, const Product& product)
 const pb::StIAPInfo& Deliver(const Context& context, int type, const Product& product, float paid)
 {
     pb::StIAPInfo& purchases = *context.Player.Role().mutable_iapinfo();
-    pb::IapBuyInfo* bought = Find(*purchases.mutable_buyinfo(), &pb::IapBuyInfo::type, type);
+    pb::IapBuyInfo* bought = FindBy(*purchases.mutable_buyinfo(), &pb::IapBuyInfo::type, type);
     if (!bought)
         bought = purchases.add_buyinfo();
     Require(bought->buycount() < product.Limit, pb::LIMIT);

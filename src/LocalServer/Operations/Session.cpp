@@ -34,7 +34,7 @@ void GrantMonthlyCards(const Context& context)
 {
     for (const auto& card : context.Tables.MonthlyCards)
     {
-        const auto* bought = Find(context.Player.Role().iapinfo().buyinfo(), &pb::IapBuyInfo::type, card.id());
+        const auto* bought = FindBy(context.Player.Role().iapinfo().buyinfo(), &pb::IapBuyInfo::type, card.id());
         if (bought && context.Now - bought->lastbuytime().seconds() < int64_t{card.validdays()} * DAY_SECONDS)
             context.Player.Grant(card.dailyitemtype(), card.dailyitemcount());
     }
