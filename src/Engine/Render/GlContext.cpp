@@ -22,11 +22,11 @@ namespace Engine
 {
 GlContext::Video::Video(Output output)
 {
-    // Left to choose, SDL would fall back on a driver that shows nothing.
+    // Left to choose, SDL would fall back on a driver that shows nothing, and Wayland complains aloud where it is absent.
     if (output == Output::Memory)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
 
     // A window turns SIGINT and SIGTERM into a request to close. Without one they must still end the process.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, output == Output::Memory ? "1" : "0");

@@ -19,6 +19,7 @@ public:
         FontFace* Face = nullptr;
         unsigned Index = 0;
         float Advance = 0;
+        float Swell = 0;  ///< Added all round a light fallback, to match a bold font.
     };
 
     /// Takes the bytes of a TrueType or OpenType file, or of a collection for its first face. Throws when damaged.

@@ -30,6 +30,11 @@ FontFace::FontFace(std::string bytes) : _bytes(std::move(bytes)), _library(nullp
         _capitalHeight = _face->glyph->metrics.horiBearingY * _unit;
 }
 
+bool FontFace::IsBold() const
+{
+    return (_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
+
 unsigned FontFace::IndexOf(char32_t character) const
 {
     return FT_Get_Char_Index(_face, character);

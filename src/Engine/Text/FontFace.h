@@ -28,6 +28,8 @@ public:
     /// Never the same for two faces in a run.
     [[nodiscard]] int Id() const { return _id; }
 
+    [[nodiscard]] bool IsBold() const;
+
     /// 0 for a character that the face lacks.
     [[nodiscard]] unsigned IndexOf(char32_t character) const;
 

@@ -49,9 +49,10 @@ void DrawGlyph(DrawList& list, const Affine& pen, const Font::Glyph& glyph, floa
         return;
 
     constexpr float RANGE = 2 * GlyphAtlas::REACH;
-    const Vector2 unused = (GlyphAtlas::REACH - outline - FRINGE) / cell->Box.Size();
+    const float swell = std::min(outline + glyph.Swell, MAX_OUTLINE);
+    const Vector2 unused = (GlyphAtlas::REACH - swell - FRINGE) / cell->Box.Size();
     const auto trimmed = [&](const Rect& rect) { return Rect{rect.At(unused), rect.At(1.0f - unused)}; };
-    list.AddGlyph(pen, trimmed(cell->Box), trimmed(cell->Uv), 0.5f - outline / RANGE, RANGE, paint);
+    list.AddGlyph(pen, trimmed(cell->Box), trimmed(cell->Uv), 0.5f - swell / RANGE, RANGE, paint);
 }
 }
 
@@ -123,9 +124,8 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, const Rect& rect,
     {
         // The outline lies under the whole glyph. Fading it faster keeps it from darkening a half-clear text.
         shown.Tint = outline.Tint.WithAlpha(outline.Tint.A * paint.Tint.A * paint.Tint.A);
-        const float width = std::min(outline.Width / _style.Size, MAX_OUTLINE);
         ForEachLetter(rect, [&](const Letter& letter, const Affine& pen) {
-            DrawGlyph(list, placement * pen, letter.Glyph, width, shown);
+            DrawGlyph(list, placement * pen, letter.Glyph, outline.Width / _style.Size, shown);
         });
     }
 

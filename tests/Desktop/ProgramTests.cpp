@@ -1,0 +1,74 @@
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Host.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing
+{
+namespace
+{
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the real program from a folder of its own, with no display.
+class Program : public testing::Test
+{
+protected:
+    /// Returns the exit status. In `command`, $skarvel is the program.
+    int Run(std::string_view command)
+    {
+        const std::string script =
+            fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export "
+                        "XDG_DATA_HOME=$PWD && skarvel='{}' && {} >output 2>&1",
+                        Folder.Path().string(), (Engine::ProgramFolder() / "skarvel").string(), command);
+        const int status = std::system(script.c_str());
+        Output = Engine::ReadFile(Folder.Path() / "output");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryFolder Folder;
+    std::string Output;
+};
+
+TEST_F(Program, AnswersHelpAndVersionWithoutTouchingTheDisk)
+{
+    EXPECT_EQ(Run(R"("$skarvel" --help)"), 0);
+    EXPECT_THAT(Output, HasSubstr("--data-dir DIR"));
+    EXPECT_EQ(Run(R"("$skarvel" --version)"), 0);
+    EXPECT_EQ(Output, "skarvel " + Engine::ReadSettings(Engine::ProgramFolder() / "game.json")["version"] + "\n");
+    EXPECT_FALSE(fs::exists(Folder.Path() / "skarvel"));
+}
+
+TEST_F(Program, SaysInOneLineWhyItCannotStart)
+{
+    const struct
+    {
+        const char* Command;
+        const char* Reason;
+    } cases[] = {
+        {R"("$skarvel" --nonsense)", "--nonsense"},
+        {R"("$skarvel" --screen 1080)", "--screen takes a size"},
+        {R"("$skarvel" --screen 0x1920)", "--screen takes a size"},
+        {R"("$skarvel" --screen 1080x1920x2)", "--screen takes a size"},
+        {R"(touch file && "$skarvel" --data-dir file/data)", "Cannot write to the data folder"},
+        {R"(mkdir held && flock held/lock "$skarvel" --data-dir held)", "Another copy"},
+        {R"("$skarvel")", "no display"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Run(c.Command), EXIT_FAILURE) << c.Command;
+        EXPECT_THAT(Output, HasSubstr(c.Reason));
+        EXPECT_EQ(std::ranges::count(Output, '\n'), 1) << Output;
+    }
+}
+
+TEST_F(Program, KeepsItsLogInAPrivateFolderUnderTheUsersData)
+{
+    Run(R"(mkdir -m 755 skarvel && "$skarvel")");
+    EXPECT_EQ(fs::status(Folder.Path() / "skarvel").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(Folder.Path() / "skarvel/skarvel.log").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+}
+}
