@@ -92,7 +92,7 @@ std::string TextLayout::LineText(int line) const
 
 Rect TextLayout::Bounds(const Rect& rect) const
 {
-    const Vector2 min = rect.At(Alignment()) - Size() * Alignment();
+    const Vector2 min = rect.At(Anchor()) - Size() * Anchor();
     return {min, min + Size()};
 }
 
@@ -103,7 +103,7 @@ void TextLayout::ForEachLetter(const Rect& rect, Function&& visit) const
     float baseline = Bounds(rect).Max.y - (LINE_HEIGHT + _style.Typeface->CapitalHeight()) / 2 * _fontSize;
     for (const Line& line : _lines)
     {
-        float x = rect.Min.x + (rect.Width() - line.Width * _fontSize) * Alignment().x;
+        float x = rect.Min.x + (rect.Width() - line.Width * _fontSize) * Anchor().x;
         for (size_t i = line.Begin; i < line.End; ++i)
         {
             visit(_letters[i], Affine::Place({x, baseline}, 0, Vector2(_fontSize)));
@@ -206,9 +206,9 @@ void TextLayout::AddLine(size_t begin, size_t end)
     _lines.push_back({begin, end, width});
 }
 
-Vector2 TextLayout::Alignment() const
+Vector2 TextLayout::Anchor() const
 {
-    const int index = static_cast<int>(_style.Align);
-    return Vector2(index % 3, 2 - index / 3) * 0.5f;
+    const Vector2 share = LeadingShare(_style.Align);
+    return {share.x, 1 - share.y};
 }
 }

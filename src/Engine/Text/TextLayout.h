@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Engine/Core/Alignment.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Text/Font.h"
 
@@ -13,25 +13,6 @@ namespace Engine
 {
 class DrawList;
 
-/// Where a text lies in its box.
-enum class TextAlign
-{
-    TopLeft,
-    Top,
-    TopRight,
-    Left,
-    Center,
-    Right,
-    BottomLeft,
-    Bottom,
-    BottomRight,
-};
-
-constexpr auto EnumNames(TextAlign)
-{
-    return "TopLeft Top TopRight Left Center Right BottomLeft Bottom BottomRight";
-}
-
 /// All that decides where a text's glyphs go.
 struct TextStyle
 {
@@ -39,7 +20,7 @@ struct TextStyle
     float Size = 40;
     float MinSize = 0;  ///< Above 0, the text shrinks as far as this to fit its box.
     float LineSpacing = 1;
-    TextAlign Align = TextAlign::Center;
+    Alignment Align = Alignment::Center;
     bool Wrap = true;
     bool RichText = true;  ///< Whether `<color=#rrggbb>` and `</color>` are tags.
 
@@ -106,7 +87,7 @@ private:
     /// Returns false when it had to split a word.
     bool BreakLines(float width);
     void AddLine(size_t begin, size_t end);
-    [[nodiscard]] Vector2 Alignment() const;
+    [[nodiscard]] Vector2 Anchor() const;
 
     template <class Function>
     void ForEachLetter(const Rect& rect, Function&& visit) const;

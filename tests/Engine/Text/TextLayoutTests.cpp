@@ -126,7 +126,7 @@ TEST_F(Typesetting, AnOutlinedGlyphIsSharpAtAnyScale)
 
 TEST_F(Typesetting, AlignsInItsBox)
 {
-    Style.Align = TextAlign::BottomRight;
+    Style.Align = Alignment::BottomRight;
     const Rect box{{0, 0}, {500, 300}};
     const Rect bounds = TextLayout("one\nthree", Style).Bounds(box);
     EXPECT_EQ(Vector2(bounds.Max.x, bounds.Min.y), Vector2(500, 0));
