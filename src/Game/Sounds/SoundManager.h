@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
-#include "Frameworks/Velkor/Behaviour/Service.h"
+#include "Frameworks/Velkor/Behaviour/Manager.h"
 #include "Game/Common.h"
 
 #include <map>
@@ -15,13 +15,13 @@ class AudioSource;
 namespace Game::Sounds
 {
 /// Plays the clips of the archive "Sounds" by name, as far as the player's switches allow. An unknown name is silent.
-class SoundManager final : public Velkor::Behaviour::Service<SoundManager>
+class SoundManager final : public Manager<SoundManager>
 {
 public:
     /// Plays through the object's audio source, and gives it one if it has none.
     explicit SoundManager(SceneObject& sceneObject);
 
-    using Service::Init;
+    using Manager::Init;
 
     /// Loads the clips, then calls back.
     void Init(Action callback);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
-#include "Frameworks/Velkor/Behaviour/Service.h"
+#include "Frameworks/Velkor/Behaviour/Manager.h"
 
-#include <filesystem>
 #include <map>
 
 namespace Engine
@@ -19,7 +18,7 @@ class ABItem;
 
 /// The one owner of the asset archives. No callback ever runs inside the request for a load: an archive completes in a
 /// later `Update`, oldest request first, and an asset or a scene in a frame after that. An unknown archive name throws.
-class ABManager final : public Service<ABManager>
+class ABManager final : public Manager<ABManager>
 {
 public:
     using FinishCallback = std::function<void(bool success)>;
@@ -28,7 +27,7 @@ public:
     explicit ABManager(SceneObject& sceneObject);
     ~ABManager() override;
 
-    using Service::Init;
+    using Manager::Init;
 
     /// Copies the manifest, and every archive that is still missing, from the package to the writable folder.
     void Init(FinishCallback finish, CopyCallback progress);
@@ -83,8 +82,10 @@ private:
                            std::function<void(const AssetPtr<Asset>&)> callback);
 
     [[nodiscard]] bool InitManifest();
-    [[nodiscard]] bool InitManifest(std::string_view bytes);
+    [[nodiscard]] bool IndexManifest(const std::function<std::string()>& read);
+    [[nodiscard]] std::string RemoteAddress(std::string_view fileName) const;
 
+    Request& StartRequest(const std::string& name);
     std::shared_ptr<ABItem> LoadABItem(const std::string& name);
     void UnloadABItem(const std::string& name);
     void Complete(const std::shared_ptr<Request>& request);

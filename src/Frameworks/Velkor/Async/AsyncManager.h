@@ -2,17 +2,17 @@
 
 #include "Frameworks/Velkor/Async/AsyncHandle.h"
 #include "Frameworks/Velkor/Async/AsyncTasks.h"
-#include "Frameworks/Velkor/Behaviour/Service.h"
+#include "Frameworks/Velkor/Behaviour/Manager.h"
 #include "Frameworks/Velkor/_Common/IterateList.h"
 
 namespace Velkor::Aysnc
 {
 /// Timers and deferred calls. Waits are polled once a frame, in the order in which they were started, from the pass
 /// after their start; only a chain does anything inside the call that starts it.
-class AsyncManager final : public Service<AsyncManager>
+class AsyncManager final : public Manager<AsyncManager>
 {
 public:
-    using Service::Service;
+    using Manager::Manager;
 
     /// Fires at the `frame`-th poll. Frames do not scale, so the flag changes nothing.
     AsyncHandle WaitFrame(int frame, Action callback, bool ignoreTimeScale = false);

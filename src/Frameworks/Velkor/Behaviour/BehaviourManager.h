@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Frameworks/Velkor/Behaviour/Service.h"
+#include "Frameworks/Velkor/Behaviour/Manager.h"
 #include "Frameworks/Velkor/_Common/IterateList.h"
 
 namespace Velkor::Behaviour
 {
 /// Steps the long-lived services, in registration order. It does not own them.
-class BehaviourManager final : public Service<BehaviourManager>
+class BehaviourManager final : public Manager<BehaviourManager>
 {
 public:
-    using Service::Service;
+    using Manager::Manager;
 
     void Register(BaseBehaviour& behaviour) { _updateList.Add(&behaviour); }
     void Unregister(BaseBehaviour& behaviour) { _updateList.Remove(&behaviour); }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Frameworks/Velkor/Behaviour/Service.h"
+#include "Frameworks/Velkor/Behaviour/Manager.h"
 #include "Frameworks/Velkor/FSM/BaseState.h"
 
 namespace Velkor::FSM
 {
 /// Owns one state of each registered class, and steps the current one.
-class FSMManager final : public Service<FSMManager>
+class FSMManager final : public Manager<FSMManager>
 {
 public:
-    using Service::Service;
+    using Manager::Manager;
 
     template <std::derived_from<IState> T>
     void Register()

@@ -6,7 +6,7 @@ namespace Velkor::Behaviour
 {
 /// A behaviour of which the host makes one, with `Init`, to last for the whole run.
 template <class T>
-class Service : public BaseBehaviour
+class Manager : public BaseBehaviour
 {
 public:
     using BaseBehaviour::BaseBehaviour;

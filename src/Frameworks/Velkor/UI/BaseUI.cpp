@@ -1,0 +1,182 @@
+#include "Frameworks/Velkor/UI/BaseUI.h"
+
+#include "Engine/Scene/Template.h"
+#include "Engine/UI/Button.h"
+#include "Frameworks/Velkor/ABSystem/ABManager.h"
+#include "Frameworks/Velkor/UI/CanvasManager.h"
+
+namespace Velkor::UI
+{
+BaseUI::View::View(SceneObject& sceneObject, BaseUI* ui) : BaseGroupView(sceneObject, ui)
+{
+    if (const Transform* safe = Find("safe"))
+        _safeTransform = safe->GetRect();
+    CanvasManager::Instance().AdjustSafeArea(_safeTransform.Get());
+}
+
+const UIDescription& BaseUI::Description() const
+{
+    if (!_description)
+        _description = GetDescription();
+    return *_description;
+}
+
+UIDescription BaseUI::GetDescription() const
+{
+    throw Error("Unregister ui!");
+}
+
+void BaseUI::Init(Transform& parent, std::function<void(BaseUI&)> onLoadView)
+{
+    _parentTransform = parent;
+    _onLoadView = std::move(onLoadView);
+}
+
+void BaseUI::Show(int64_t id, bool forcePlayShowAni, const Args& args, ViewFactory makeView)
+{
+    _id = id;
+    OnStart(args);
+    if (!IsOpen())
+        return;
+
+    if (_view)
+    {
+        _onLoadView(*this);
+        Present(args, forcePlayShowAni);
+        return;
+    }
+    if (!_waitingArgs)
+        _waitingArgs = args;
+    LoadView(makeView);
+}
+
+void BaseUI::LoadView(ViewFactory makeView)
+{
+    const auto onTemplate = [this, makeView](const AssetPtr<Template>& layout) {
+        if (_isDisposed || _view)
+            return;
+        if (!layout)
+        {
+            Log::Error("[{}] holds no template [{}]", Description().ABName, Description().Name);
+            return Close();
+        }
+
+        BuildView(*layout, makeView);
+        const std::optional<Args> args = std::exchange(_waitingArgs, std::nullopt);
+        if (!args)
+            return;
+        _onLoadView(*this);
+        if (_isVisible)
+            Present(*args, true);
+    };
+    ABManager::Instance().LoadAssetAsync<Template>(Description().ABName, Description().Name, onTemplate);
+}
+
+void BaseUI::BuildView(const Template& layout, ViewFactory makeView)
+{
+    SceneObject& object = layout.Instantiate(_parentTransform.Get());
+    try
+    {
+        _view = makeView(object, this);
+    }
+    catch (...)
+    {
+        // Without a view nothing could ever take the copy off the screen.
+        object.Destroy();
+        throw;
+    }
+    SetClickBlackClose();
+    _view->SetVisible(_isVisible);
+}
+
+void BaseUI::SetClickBlackClose()
+{
+    if (!Description().BlackMask)
+        return;
+    Transform* mask = _view->Find("mask");
+    if (!mask)
+        mask = &CanvasManager::Instance().CreateMask(_view->GetTransform());
+    if (Description().CloseOnClickBlack)
+        mask->Owner().GetOrAdd<Button>().OnClick.Add([this] { Close(); });
+}
+
+void BaseUI::Present(const Args& args, bool animated)
+{
+    OnShow(args);
+    if (animated)
+        _view->DoShowAni([this] { OnResume(); });
+    else
+        OnResume();
+}
+
+void BaseUI::Close()
+{
+    if (!IsOpen())
+        return;
+    _waitingArgs.reset();
+    CanvasManager::Instance().RefreshVisibleOnClose(*this);
+    OnClose();
+    if (_view)
+        _view->DoCloseAni([this] { Hide(); });
+    else
+        Hide();
+}
+
+void BaseUI::Hide()
+{
+    if (!IsOpen())
+        return;
+    SetVisible(false);
+    CanvasManager::Instance().Unregister(*this);
+    OnHide();
+}
+
+void BaseUI::Update()
+{
+    if (!_isVisible)
+        return;
+    OnUpdate();
+    if (_view)
+        _view->Update();
+}
+
+void BaseUI::LateUpdate()
+{
+    OnLateUpdate();
+    if (_isVisible && _view)
+        _view->LateUpdate();
+}
+
+void BaseUI::Dispose()
+{
+    _isDisposed = true;
+    CanvasManager::Instance().Destroy(*this);
+    _isVisible = false;
+    if (_view)
+        _view->GetSceneObject().Destroy();
+}
+
+void BaseUI::SetVisible(bool visible)
+{
+    if (std::exchange(_isVisible, visible) == visible)
+        return;
+    OnVisibleChange();
+    if (_view)
+        _view->SetVisible(_isVisible);
+}
+
+bool BaseUI::IsOpen() const
+{
+    return CanvasManager::Instance().IsOpen(*this);
+}
+
+int BaseUI::GetSiblingIndex() const
+{
+    return _view ? _view->GetTransform().SiblingIndex() : 0;
+}
+
+void BaseUI::SetSiblingIndex(int index)
+{
+    _view->GetTransform().SetSiblingIndex(index);
+}
+}
