@@ -46,6 +46,13 @@ void Dropdown::OnDisable()
 
 void Dropdown::Click()
 {
+    // A click on the rim of the open list comes here too.
+    if (_list->IsActive())
+    {
+        CloseList();
+        return;
+    }
+
     for (int index = 0; index < std::ssize(_options); ++index)
     {
         SceneObject& object = _row->Owner().Instantiate(_row->GetTransform().Parent());

@@ -55,11 +55,6 @@ void Image::Draw(DrawList& list, const Affine& placement, const Paint& paint)
         list.PopClip();
 }
 
-float Image::PreferredSize(int axis) const
-{
-    return Sprite ? Sprite->Size[axis] : Graphic::PreferredSize(axis);
-}
-
 void Image::Describe(Fields& fields)
 {
     Graphic::Describe(fields);

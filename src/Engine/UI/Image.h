@@ -36,7 +36,6 @@ public:
     void SetNativeSize();
 
     void Draw(DrawList& list, const Affine& placement, const Paint& paint) override;
-    [[nodiscard]] float PreferredSize(int axis) const override;
     void Describe(Fields& fields) override;
 
 protected:

@@ -12,9 +12,9 @@ class Kit : public Testing::UiTest
 protected:
     Kit() { Host.PackageFolder = Testing::TestPackageFolder(); }
 
-    Transform& ShowSample()
+    Transform& ShowSample(const std::string& name = "KitSample")
     {
-        const auto sample = _package.Open("KitSample.template").Load<Template>("KitSample");
+        const auto sample = _package.Open(name + ".template").Load<Template>(name);
         Transform& screen = sample->Instantiate(&Show("")).GetTransform();
         Wait(1);
         return screen.Child("safe");
@@ -38,13 +38,16 @@ TEST_F(Kit, TheRootCanvasShowsItsSplashWithNoOtherArchiveOpen)
         EXPECT_GT(picture.At(corner).B, 0.6f);
 }
 
-TEST_F(Kit, EveryTextOfTheSampleFitsItsRectangle)
+TEST_F(Kit, EveryTextOfTheSamplesFitsItsRectangle)
 {
-    const Transform& sample = ShowSample();
-    Testing::Picture(1).Save("KitSample");
-    for (const Text* text : sample.ComponentsInChildren<Text>())
-        for (const int axis : {0, 1})
-            EXPECT_LE(text->Lines().Size()[axis], text->GetRect().Size()[axis] + 1) << text->Owner().Path();
+    for (const char* name : {"KitSample", "KitSigns"})
+    {
+        const Transform& sample = ShowSample(name);
+        Testing::Picture(1).Save(name);
+        for (const Text* text : sample.ComponentsInChildren<Text>())
+            for (const int axis : {0, 1})
+                EXPECT_LE(text->Lines().Size()[axis], text->GetRect().Size()[axis] + 1) << text->Owner().Path();
+    }
 }
 
 TEST_F(Kit, ADropdownOpensOverItsNeighboursAndClosesOnAChoiceOrATapElsewhere)
