@@ -5,7 +5,8 @@
 #include "Components/LocalizationText.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Frameworks/Velkor/VelkorComponents.h"
-#include "Game/Common.h"
+#include "Game/Components/Binds.h"
+#include "Game/Components/TypewriterEffect.h"
 
 namespace Game
 {
@@ -14,8 +15,13 @@ void RegisterComponents()
     RegisterEngineComponents();
     Velkor::RegisterComponents();
 
+    ComponentRegistry::Register<ClientBind>("ClientBind");
+    ComponentRegistry::Register<EnemyBind>("EnemyBind");
+    ComponentRegistry::Register<HeroBind>("HeroBind");
     ComponentRegistry::Register<LocalizationSceneObject>("LocalizationSceneObject");
     ComponentRegistry::Register<LocalizationSprite>("LocalizationSprite");
     ComponentRegistry::Register<LocalizationText>("LocalizationText");
+    ComponentRegistry::Register<RafeBind>("RafeBind");
+    ComponentRegistry::Register<TypewriterEffect>("TypewriterEffect");
 }
 }

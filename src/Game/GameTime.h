@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Frameworks/Velkor/Behaviour/Service.h"
+#include "Frameworks/Velkor/Behaviour/Manager.h"
 #include "Game/Common.h"
 
 namespace Game
 {
 /// Keeps the estimate of the server's clock fresh, and with it hears of new mail. Silent during a battle.
-class GameTime final : public Behaviour::Service<GameTime>
+class GameTime final : public Manager<GameTime>
 {
 public:
     static constexpr float DELAY_SUC = 60;  ///< Seconds of game time from one sync to the next.
     static constexpr float DELAY_FAL = 10;  ///< From a failed answer to the next sync.
 
-    using Service::Service;
+    using Manager::Manager;
 
     void Update() override;
 

@@ -7,7 +7,7 @@
 namespace Game::Sounds
 {
 SoundManager::SoundManager(SceneObject& sceneObject)
-    : Service(sceneObject), _source(sceneObject.GetOrAdd<AudioSource>())
+    : Manager(sceneObject), _source(sceneObject.GetOrAdd<AudioSource>())
 {
 }
 
