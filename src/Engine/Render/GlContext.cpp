@@ -5,11 +5,16 @@
 #include <SDL.h>
 
 #ifdef __SANITIZE_ADDRESS__
-// The window system and the graphics driver keep some memory for good.
+// Drivers keep memory in their statics, which would read as leaked once they were unloaded.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+// SDL never frees its connection to the message bus.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libSDL2-2.0.so\nleak:libdbus-1.so\nleak:libX11.so\nleak:libEGL\nleak:libGLX\nleak:_dri.so\n"
-           "leak:libLLVM\nleak:libgallium\n";
+    return "leak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options()
@@ -22,11 +27,13 @@ namespace Engine
 {
 GlContext::Video::Video(Output output)
 {
-    // Left to choose, SDL would fall back on a driver that shows nothing, and Wayland complains aloud where it is absent.
+    // Left to choose, SDL would fall back on a driver that shows nothing, and Wayland complains aloud where it is
+    // absent.
     if (output == Output::Memory)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_DEFAULT);
 
     // A window turns SIGINT and SIGTERM into a request to close. Without one they must still end the process.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, output == Output::Memory ? "1" : "0");
