@@ -7,7 +7,7 @@ namespace Game
 {
 void GameTime::Update()
 {
-    Service::Update();
+    Manager::Update();
     _time += Time::DeltaTime();
 
     // TODO(StateBattle): return while FSMManager::Instance().IsCurrent<StateBattle>().
