@@ -9,6 +9,9 @@ namespace ArchiveBuilder
 {
 namespace
 {
+constexpr const char* PICTURE_STEP = "picture-2";
+constexpr const char* ATLAS_STEP = "atlas-1";
+
 // Each picture has a cell of whole blocks, and its edge pixels are repeated to fill it. So neither filtering nor the
 // first three mipmaps mix it with a neighbour.
 constexpr int BLOCK = 8;
@@ -100,7 +103,7 @@ Cell Rasterise(const Picture& picture, const Cache& cache)
     Cell cell;
     Element{.Source = picture.Source}.Blame([&] {
         cell.Pixels = Raster::Deserialise(
-            cache.Get("picture-1", picture.Key(), [&] { return Raster::Draw(picture).Serialise(); }));
+            cache.Get(PICTURE_STEP, picture.Key(), [&] { return Raster::Draw(picture).Serialise(); }));
         if (cell.Blocks().x > MAX_BLOCKS.x || cell.Blocks().y > MAX_BLOCKS.y)
             throw Error("{} x {} pixels fit no atlas page; lower its data-resolution", cell.Pixels.Size.x,
                         cell.Pixels.Size.y);
@@ -148,10 +151,10 @@ std::string PackAfresh(const std::vector<Picture>& pictures, const Cache& cache)
 
 Atlas Atlas::Pack(const std::vector<Picture>& pictures, const Cache& cache)
 {
-    std::string keys;
+    std::string keys = PICTURE_STEP;
     for (const Picture& picture : pictures)
         keys += picture.Key();
-    auto entries = Unzip(cache.Get("atlas-1", keys, [&] { return PackAfresh(pictures, cache); }));
+    auto entries = Unzip(cache.Get(ATLAS_STEP, keys, [&] { return PackAfresh(pictures, cache); }));
 
     Atlas atlas;
     atlas.Places.resize(pictures.size());

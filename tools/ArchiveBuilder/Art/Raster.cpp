@@ -11,7 +11,7 @@ namespace
 {
 constexpr int MAX_SIDE = 8192;
 constexpr int CROP_MARGIN = 2;          ///< Empty pixels left around the ink, so that a turned edge stays smooth.
-constexpr uint32_t SOLID_ALPHA = 96;    ///< Fainter ink, a shadow or a glow, does not count when a figure is fitted.
+constexpr uint32_t SOLID_ALPHA = 48;    ///< Fainter ink, the rim of a glow, does not count when a figure is fitted.
 constexpr float OVERLAY_SHARE = 0.94f;  ///< Of the box.
 constexpr double SURVEY_WIDTH = 384;    ///< Pixels across which an overlay is first drawn, to find its ink.
 
