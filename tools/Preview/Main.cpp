@@ -102,17 +102,20 @@ try
 {
     Options options;
     CLI::App program("Saves a picture of templates and scenes, without the game's code behind them.");
-    program.add_option("archives", options.Archives, "X.template, X.scene or Archive/Name; several, back to front")
-        ->required();
-    program.add_option("picture", options.Picture, "The PNG file to write")->required();
+    program.add_option("files", options.Archives, "Each X.template, X.scene or Archive/Name, then the PNG to write")
+        ->required()
+        ->expected(2, -1);
     program.add_option("--screen", options.Screen, "WxH")->delimiter('x')->check(CLI::Range(1, 8192));
     program.add_option("--seconds", options.Seconds, "How long to let it run first");
-    program.add_option("--world-width", options.WorldWidth, "The units across the screen, for a world without a camera");
+    program.add_option("--world-width", options.WorldWidth,
+                       "The units across the screen, for a world without a camera");
     program.add_option("--show", options.Shown, "The paths of inactive objects to activate");
     program.add_option("--package", options.Package, "Another package folder");
     program.add_flag("--chinese", options.Chinese, "Use the Chinese texts");
     CLI11_PARSE(program, argc, argv);
 
+    options.Picture = options.Archives.back();
+    options.Archives.pop_back();
     Photograph(options);
     return EXIT_SUCCESS;
 }
