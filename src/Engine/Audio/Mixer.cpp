@@ -15,6 +15,16 @@ namespace
 constexpr int CHANNEL_COUNT = 32;
 constexpr int MUSIC_CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;
+
+void IgnoreMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA fills stderr with its search for one. SDL reports the outcome.
+void HushAlsa()
+{
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreMessage))>(setHandler)(IgnoreMessage);
+}
 }
 
 /// The device reads the clip's samples in place, so a channel keeps its clip until it is used again.
@@ -30,6 +40,7 @@ Mixer::Mixer()
     if (!Application::GetHost().UseAudioDevice)
         return;
 
+    HushAlsa();
     if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, AudioClip::CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0)
     {
         Log::Warning("There is no audio device, so the game is silent: {}", Mix_GetError());
