@@ -53,7 +53,7 @@ void LoadTables(const std::vector<Table>& tables)
     Game::DataManager::Instance().Load(files);
 }
 
-std::string Serialise(const std::vector<TextRow>& rows)
+std::string SerialiseTexts(const std::vector<TextRow>& rows)
 {
     Gametext::LocalizationWarpBean table;
     for (const TextRow& row : rows)
@@ -68,7 +68,7 @@ std::string Serialise(const std::vector<TextRow>& rows)
 
 void LoadTexts(const std::vector<TextRow>& rows)
 {
-    Game::LocalizationManager::Instance().Load({{"texts", Serialise(rows)}});
+    Game::LocalizationManager::Instance().Load({{"texts", SerialiseTexts(rows)}});
 }
 
 void LoadShippedTables()

@@ -28,7 +28,7 @@ struct TextRow
 };
 
 /// The text table as it would ship.
-std::string Serialise(const std::vector<TextRow>& rows);
+std::string SerialiseTexts(const std::vector<TextRow>& rows);
 
 /// Gives LocalizationManager these texts and no others.
 void LoadTexts(const std::vector<TextRow>& rows);

@@ -13,8 +13,6 @@ namespace Game::Localization
 {
 namespace
 {
-using Testing::TextRow;
-
 class LocalizationTest : public Testing::EngineTest
 {
 protected:
@@ -53,8 +51,8 @@ TEST_F(LocalizationTest, AnUnknownKeyIsLoggedAndReadsAsEmpty)
 
 TEST_F(LocalizationTest, SeveralTablesShareOneKeySpace)
 {
-    const Data::TableFile first{"first", Testing::Serialise(std::vector{TextRow{"A", "a"}})};
-    const Data::TableFile second{"second", Testing::Serialise(std::vector{TextRow{"B", "b"}})};
+    const Data::TableFile first{"first", Testing::SerialiseTexts({{"A", "a"}})};
+    const Data::TableFile second{"second", Testing::SerialiseTexts({{"B", "b"}})};
     Texts.Load({first, second});
 
     EXPECT_EQ(Texts.GetText("A") + Texts.GetText("B"), "ab");
