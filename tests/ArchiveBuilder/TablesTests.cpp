@@ -70,7 +70,10 @@ TEST_F(TablesTest, TheGameReadsWhatWasWritten)
 
 TEST_F(TablesTest, AMistakeIsReportedWithItsFileAndLine)
 {
-    const struct { const char *file, *text, *mistake; } cases[] = {
+    const struct
+    {
+        const char *file, *text, *mistake;
+    } cases[] = {
         {"tables/logic-Units.csv", "type\n", ":1: No table is called logic-Units"},
         {"tables/logic-Unit.csv", "type,health\n", ":1: UnitBean has no field \"health\""},
         {"tables/logic-Unit.csv", "hp,type\n", ":1: The first column must be the key"},

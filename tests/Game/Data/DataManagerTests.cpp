@@ -132,8 +132,8 @@ TEST_F(DataManagerTest, ASkillDescriptionIsFilledWithItsNumbers)
 
 TEST_F(DataManagerTest, ConstantsComeFromTheFirstRow)
 {
-    LoadTables({{"player-Configplayer",
-                 {"index: 5 enemyHurtSpeedDownTime: 1500 enemyHurtSpeedDownRatio: 250", "index: 1"}}});
+    LoadTables(
+        {{"player-Configplayer", {"index: 5 enemyHurtSpeedDownTime: 1500 enemyHurtSpeedDownRatio: 250", "index: 1"}}});
     EXPECT_EQ(Data.GetEnemyHurtSpeedDownTime(), 1.5f);
     EXPECT_EQ(Data.GetEnemyHurtSpeedDownRatio(), 0.25f);
 
@@ -145,7 +145,8 @@ TEST_F(DataManagerTest, ConstantsComeFromTheFirstRow)
 
 TEST_F(DataManagerTest, RaritiesShareSevenColours)
 {
-    for (const auto& [rare, colour] : std::map<int, int>{{3, 3}, {4, 4}, {6, 4}, {7, 5}, {10, 5}, {11, 6}, {14, 6}, {15, 7}})
+    for (const auto& [rare, colour] :
+         std::map<int, int>{{3, 3}, {4, 4}, {6, 4}, {7, 5}, {10, 5}, {11, 6}, {14, 6}, {15, 7}})
         EXPECT_EQ(Data.GetPetRareColorIndex(10200 + rare), colour) << rare;
 }
 
@@ -174,8 +175,10 @@ TEST_F(DataManagerTest, ASecondSlotOpensAfterStageThreeOrTheFreeDraw)
 {
     const Testing::Table stages{"level-Level", {"level: 1 petUnlock: 1", "level: 2 petUnlock: 3"}};
     LoadTables({stages});
-    const struct { int asked, stage, guide, slots; } cases[] = {
-        {1, 3, 7, 1}, {1, 4, 7, 2}, {1, 2, 8, 2}, {2, 2, 8, 3}, {3, 3, 7, 3}};
+    const struct
+    {
+        int asked, stage, guide, slots;
+    } cases[] = {{1, 3, 7, 1}, {1, 4, 7, 2}, {1, 2, 8, 2}, {2, 2, 8, 3}, {3, 3, 7, 3}};
     for (const auto& c : cases)
     {
         pb::Role role;
@@ -200,8 +203,9 @@ TEST_F(DataManagerTest, TheFirstRangeThatHoldsAnItemGivesItsClass)
 
 TEST_F(DataManagerTest, GachaPetsAreGroupedByRaritiesThatRiseFromTwo)
 {
-    LoadTables({{"gacha-Gachapetweight1",
-                 {"petType: 1 petRare: 2", "petType: 2 petRare: 2", "petType: 3 petRare: 3", "petType: 4 petRare: 4"}}});
+    LoadTables(
+        {{"gacha-Gachapetweight1",
+          {"petType: 1 petRare: 2", "petType: 2 petRare: 2", "petType: 3 petRare: 3", "petType: 4 petRare: 4"}}});
     EXPECT_THAT(Data.GetGachaRatioPets(), ElementsAre(SizeIs(2), SizeIs(1), SizeIs(1)));
 
     for (const char* stray : {"petType: 2 petRare: 4", "petType: 2 petRare: 1"})

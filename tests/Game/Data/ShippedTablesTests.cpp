@@ -134,7 +134,8 @@ TEST_F(ShippedTables, EveryPetCanMergeAndLevelUp)
             for (int level = 1; level <= Data.GetPetMaxLevel(); ++level)
             {
                 const LevelUpCost cost = Data.GetPetLevelUpFishInfo(Data.GetPetBaseType(pet->pettype()), level);
-                EXPECT_EQ(Data.GetItemType(Data.GetPetLevelUpFishType(cost.Rare, cost.Material)), Const::ITEM_CLASS_FISH);
+                EXPECT_EQ(Data.GetItemType(Data.GetPetLevelUpFishType(cost.Rare, cost.Material)),
+                          Const::ITEM_CLASS_FISH);
             }
         }
     }

@@ -10,7 +10,12 @@ namespace
 {
 TEST(CompositeFormat, FillsPlaceholders)
 {
-    const struct { const char* format; std::vector<FormatArg> args; const char* text; } cases[] = {
+    const struct
+    {
+        const char* format;
+        std::vector<FormatArg> args;
+        const char* text;
+    } cases[] = {
         {"Level {0}", {12}, "Level 12"},
         {"{1} before {0}, {1}", {"a", std::string("b")}, "b before a, b"},
         {"{0:D2}:{1:D2} {2:D2}", {7, 123, -4}, "07:123 -04"},

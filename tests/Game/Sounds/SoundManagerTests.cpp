@@ -65,9 +65,9 @@ TEST_F(SoundManagerTest, MusicAndEffectsEachObeyTheirOwnSwitch)
 
 TEST_F(SoundManagerTest, EveryShippedSoundIsSoftCentredAndFreeOfClicks)
 {
-    for (const char* name : {"bgm", "victory", "defeat", "elite_coming", "selected_skill", "drop", "thunder", "fire_boom",
-                             "ice_boom", "emp_boom", "duck_boom", "radio", "poison_bottle", "tracking_bullet", "2_atk",
-                             "101_atk", "106_atk", "107_atk", "108_atk"})
+    for (const char* name : {"bgm", "victory", "defeat", "elite_coming", "selected_skill", "drop", "thunder",
+                             "fire_boom", "ice_boom", "emp_boom", "duck_boom", "radio", "poison_bottle",
+                             "tracking_bullet", "2_atk", "101_atk", "106_atk", "107_atk", "108_atk"})
     {
         ASSERT_TRUE(Clip(name)) << name;
         const std::vector<int16_t>& samples = Clip(name)->Samples();
