@@ -1,7 +1,9 @@
 #include "Game/GameTime.h"
 
 #include "Engine/Core/Time.h"
+#include "Frameworks/Velkor/FSM/FSMManager.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/State/StateBattle.h"
 
 namespace Game
 {
@@ -10,7 +12,8 @@ void GameTime::Update()
     Manager::Update();
     _time += Time::DeltaTime();
 
-    // TODO(StateBattle): return while FSMManager::Instance().IsCurrent<StateBattle>().
+    if (FSMManager::Instance().IsCurrent<StateBattle>())
+        return;
     if (_time < _nextSyncTime || !SaveManager::Instance().IsOnline())
         return;
 

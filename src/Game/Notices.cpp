@@ -1,13 +1,13 @@
 #include "Game/Notices.h"
 
-#include "Game/Common.h"
+#include "Game/UI/TipsUI.h"
 
 namespace Game
 {
 void ShowTips(std::string_view key)
 {
     Log::Info("toast {}", key);
-    // TODO(TipsUI): open it with {LocalizationManager::Instance().GetText(key)}.
+    OpenUI<TipsUI>({Localize(key)});
 }
 
 void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description)

@@ -5,6 +5,7 @@
 #include "Game/Common.h"
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/UI/NetLoadingUI.h"
 #include "pb/statuscode.pb.h"
 
 #include <nlohmann/json.hpp>
@@ -142,7 +143,10 @@ void NetManager::OnFailed(Request request, int status)
 void NetManager::SetNetCount(int count)
 {
     _netCount = std::max(count, 0);
-    // TODO(NetLoadingUI): open it (again) while _netCount > 0; otherwise close it if it is open.
+    if (_netCount > 0)
+        OpenUI<NetLoadingUI>();
+    else
+        CloseUI<NetLoadingUI>();
     Log::Info("----debug shield----{} loading ui {}", _netCount > 0 ? "show" : "hide", _netCount);
 }
 }

@@ -5,6 +5,7 @@
 #include "Game/Net/NetManager.h"
 #include "Game/Save/Operation.h"
 #include "Game/Save/ProtoOut/LogText.h"
+#include "Game/UI/AppUpdateTipsUI.h"
 #include "Game/WX/WXUtils.h"
 
 namespace Game
@@ -117,7 +118,7 @@ void SaveManager::GetServer(const pb::SERVER& data, Action onSuccess, Action onF
         if (result && result->result() == pb::NEED_UPDATE_APP)
         {
             _client.Sync(*result);
-            // TODO(AppUpdateTipsUI): open it with no arguments.
+            OpenUI<AppUpdateTipsUI>();
         }
         else if (result)
             Log::Info("get server error {}", NameOf(result->result()));

@@ -95,4 +95,10 @@ private:
     SaveRole _role;
     bool _online = false;
 };
+
+/// The player's record.
+[[nodiscard]] inline SaveRole& Role()
+{
+    return SaveManager::Instance().Role();
+}
 }

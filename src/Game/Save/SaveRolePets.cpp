@@ -4,13 +4,12 @@
 #include "Game/Data/DataManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/Operation.h"
-#include "Gameconfig/tutorial.pb.h"
+#include "Game/UI/Guides.h"
 
 namespace Game
 {
 namespace
 {
-constexpr int MERGE_GUIDE = 7;
 constexpr size_t PETS_PER_MERGE = 3;
 constexpr int MAX_AUTO_MERGE_RARITY = 3;
 
@@ -166,16 +165,14 @@ void SaveRole::Gacha(int count, bool isFree, OnPets callback)
 void SaveRole::AddPets(const Repeated<pb::Pet>& pets)
 {
     _data.mutable_pets()->MergeFrom(pets);
-    if (IsGuideFinish(MERGE_GUIDE))
+    if (IsGuideFinish(Guide::MERGE))
         return;
 
     const auto groups = GroupByType(GetPets(), [](const pb::Pet&) { return true; });
     if (std::ranges::none_of(groups, [](const PetGroup& group) { return group.Ids.size() >= PETS_PER_MERGE; }))
         return;
 
-    const auto& guide = DataManager::Instance().GetGuideInfo(MERGE_GUIDE);
-    FinishGuide(guide.type());
-    // TODO(GuideUI): open it with the row `guide` as its one argument.
+    StartGuide(Guide::MERGE);
 }
 
 void SaveRole::RemovePet(int petId)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Frameworks/Velkor/FSM/BaseState.h"
+#include "Game/Common.h"
+
+namespace Game
+{
+struct BattleEvent;
+
+/// Runs battles, reports how each ends and opens its result screen. Entered with {int level}, counted from 1.
+class StateBattle final : public BaseState
+{
+public:
+    static constexpr std::string_view SCENE_AB = "Scenes/BattleRound/BattleRound.scene";
+    static constexpr std::string_view SCENE_NAME = "BattleRound";
+
+    void OnPerformInitialization(Action callback) override;
+    void OnEnter(const Args& args) override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+    void Start(int level);
+    void ReStart();
+    void SetStop(bool pause);
+
+    /// Stops the music and clears the field.
+    void Finish();
+
+private:
+    void OnBattleEvent(const BattleEvent& event);
+
+    // TODO(BattleClientField): std::unique_ptr<BattleField> _battleField;
+    int _levelIndex = 0;
+};
+}

@@ -1,0 +1,30 @@
+#include "Game/State/StateHome.h"
+
+#include "Frameworks/Velkor/ABSystem/ABManager.h"
+#include "Game/State/Preparation.h"
+#include "Game/UI/Screens.h"
+
+namespace Game
+{
+namespace
+{
+constexpr float LOADING_SHARE = 0.3f;
+}
+
+void StateHome::OnPerformInitialization(Action callback)
+{
+    ABManager::Instance().LoadABAsync("UIIcons", [callback](ABItem&) { FinishPreparation(LOADING_SHARE, callback); });
+}
+
+void StateHome::OnEnter(const Args& /*args*/)
+{
+    // TODO(MainBgUI): OpenUI<MainBgUI>();
+    // TODO(HeaderUI): OpenUI<HeaderUI>();
+    // TODO(MainUI): OpenUI<MainUI>(args);
+}
+
+void StateHome::OnExit()
+{
+    CanvasManager::Instance().CloseAll();
+}
+}

@@ -1,0 +1,94 @@
+#include "Game/UI/LoadingUI.h"
+
+#include "Engine/Storage/SettingsStore.h"
+#include "Frameworks/Velkor/EventBus/EventManager.h"
+#include "Frameworks/Velkor/FSM/FSMManager.h"
+#include "Game/Events/LoadingEvent.h"
+#include "Game/Save/SaveManager.h"
+#include "Game/State/StateBattle.h"
+#include "Game/State/StateHome.h"
+
+namespace Game
+{
+namespace
+{
+constexpr float BAR_SECONDS = 0.5f;
+constexpr int FIRST_LEVEL = 1;
+}
+
+UIDescription LoadingUI::GetDescription() const
+{
+    return DescribeScreen("Loading", UILayer::Normal, {.IsFull = true});
+}
+
+void LoadingUI::OnStart(const Args& /*args*/)
+{
+    EventManager::Instance().Register<LoadingEvent>(this, &LoadingUI::OnProgressChange);
+}
+
+void LoadingUI::OnShow(const Args& /*args*/)
+{
+    FSMManager::Instance().PerformInitialization();
+}
+
+void LoadingUI::OnResume()
+{
+    _view = GetView<View>();
+    RefreshBar();
+}
+
+void LoadingUI::OnClose()
+{
+    EventManager::Instance().Unregister<LoadingEvent>(this, &LoadingUI::OnProgressChange);
+    if (_view)
+        _view->StopListening();
+}
+
+void LoadingUI::OnProgressChange(const LoadingEvent& event)
+{
+    _progress += event.IncreaseProgress;
+    RefreshBar();
+}
+
+void LoadingUI::RefreshBar() const
+{
+    if (_view)
+        _view->Loading.SetProgress(_progress, BAR_SECONDS);
+}
+
+void LoadingUI::View::OnCreate()
+{
+    _badge.SetActive(false);
+    UIHelper::SetOnClick(_support, [this] {
+        // TODO(Platform): Platform::ShowAIHelp("E001", "");
+        OnUpdateAIHelpRedPoint();
+    });
+    // TODO(Platform): add OnUpdateAIHelpRedPoint to Platform::OnUpdateAIHelpRedPoint.
+
+    Loading.SetFinishCallback([this] { Login(); });
+    Loading.SetText("Loading ...");
+}
+
+void LoadingUI::View::StopListening()
+{
+    // TODO(Platform): remove OnUpdateAIHelpRedPoint from Platform::OnUpdateAIHelpRedPoint.
+}
+
+void LoadingUI::View::OnUpdateAIHelpRedPoint() const
+{
+    _badge.SetActive(SettingsStore::GetInt("AIHELP_UNREAD_MSG_NUM") > 0);
+}
+
+void LoadingUI::View::Login() const
+{
+    _support.SetActive(true);
+    SaveManager::Instance().Login([this] {
+        Role().GetMailList();
+        Close();
+        if (Role().GetLevel() == FIRST_LEVEL)
+            FSMManager::Instance().ChangeTo<StateBattle>({FIRST_LEVEL});
+        else
+            FSMManager::Instance().ChangeTo<StateHome>({"Level"});
+    });
+}
+}
