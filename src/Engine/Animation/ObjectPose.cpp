@@ -1,6 +1,7 @@
 #include "Engine/Animation/ObjectPose.h"
 
 #include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 
@@ -15,6 +16,8 @@ float* OpacityOf(const Transform& target)
         return &group->Alpha;
     if (auto* graphic = target.TryGet<Graphic>())
         return &graphic->Tint.A;
+    if (auto* sprite = target.TryGet<SpriteRenderer>())
+        return &sprite->Tint.A;
     if (auto* skeleton = target.TryGet<SkeletonAnimation>())
         return &skeleton->Tint.A;
     return nullptr;

@@ -126,6 +126,16 @@ void BattleField::ForEachEnemyWithin(const Vector3& position, float distance,
             visit(*enemy);
 }
 
+void BattleField::LearnSkill(int chosen) const
+{
+    const DataManager& data = DataManager::Instance();
+    _hero->AttachSkill(chosen);
+    if (data.IsSkillGroup(chosen))
+        SaveManager::Instance().Role().SetTempIllustration(pb::SKILL, chosen);
+    for (const auto& pet : _pets)
+        pet->AddAttr(Const::ATTR_ALL_ATK_RATIO, data.GetBattleChoosePetAtkUpRatio());
+}
+
 void BattleField::SetTeamTarget(int targetId) const
 {
     for (BattleUnit* unit : GetTeams(BattleTeam::Hero))

@@ -89,6 +89,9 @@ public:
     void ForEachEnemyWithin(const Vector3& position, float distance,
                             const std::function<void(BattleEnemy&)>& visit) const;
 
+    /// The player's pick from a drop: the hero takes the skill group or upgrade, and every pet grows stronger.
+    void LearnSkill(int chosen) const;
+
     /// Gives the hero and every pet this main target.
     void SetTeamTarget(int targetId) const;
 

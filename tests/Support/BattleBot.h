@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Core/Application.h"
+#include "Game/Battle/Logic/BattleField.h"
+
+namespace Testing
+{
+/// Gives the skill group or upgrade to take from a drop; 0 for none.
+using SkillChooser = std::function<int(const Game::BattleUnit& hero)>;
+
+/// Every skill group that the hero lacks, and every upgrade that its skills can still take.
+[[nodiscard]] std::vector<int> AllChoices(const Game::BattleUnit& hero);
+
+/// Starts a stage and fights it like a simple player, who picks every drop up at once and casts whatever is ready.
+/// Gives `Running` when there is no outcome within ten minutes.
+Game::BattleState Fight(Engine::Application& app, Game::BattleField& field, int level, const SkillChooser& choose);
+}
