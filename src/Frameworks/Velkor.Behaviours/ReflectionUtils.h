@@ -90,12 +90,15 @@ private:
         if (params.Size() != sizeof...(Params))
             throw Error("The call takes {} parameters, not {}", sizeof...(Params), params.Size());
 
-        [[maybe_unused]] int index = 0;
-        const std::tuple<std::decay_t<Params>...> values{params.Get<std::decay_t<Params>>(index++)...};
-        if constexpr (std::is_void_v<decltype(std::apply(function, values))>)
-            return std::apply(function, values), Boxed();
+        const auto call = [&]<size_t... I>(std::index_sequence<I...>)
+        {
+            return function(params.Get<std::decay_t<Params>>(I)...);
+        };
+        const std::index_sequence_for<Params...> positions;
+        if constexpr (std::is_void_v<decltype(call(positions))>)
+            return call(positions), Boxed();
         else
-            return std::apply(function, values);
+            return call(positions);
     }
 };
 

@@ -1,0 +1,277 @@
+#include "Frameworks/Velkor/ABSystem/ABManager.h"
+
+#include "Engine/Assets/ArchiveContents.h"
+#include "Engine/Assets/AssetKinds.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Net/Url.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Template.h"
+#include "Frameworks/Velkor/ABSystem/ABEncryptResolve.h"
+#include "Frameworks/Velkor/ABSystem/ABItem.h"
+#include "Frameworks/Velkor/ABSystem/ABPathResolve.h"
+#include "Frameworks/Velkor/Utils/AESUtil.h"
+#include "Frameworks/Velkor/Utils/SceneUtils.h"
+#include "Support/FrameworkTest.h"
+#include "Velkor/ABManifestItem.pb.h"
+
+#include <google/protobuf/text_format.h>
+
+namespace Velkor
+{
+namespace
+{
+using testing::HasSubstr;
+
+constexpr auto THREE = R"(list { name: "A" fileName: "a" dependencies: "B" }
+                          list { name: "B" fileName: "b" dependencies: "C" }
+                          list { name: "C" fileName: "c" })";
+
+/// A package of the archives A, B and C, each with one text "name".
+class Archives : public Testing::FrameworkTest
+{
+protected:
+    Archives()
+    {
+        Host.Settings["version"] = "1.4.12-b";
+        Host.PackageFolder = Store.Path() / "StreamingAssets/AssetBundles";
+        create_directories(Host.PackageFolder);
+        for (const auto& [name, file] : {std::pair{"A", "a"}, {"B", "b"}, {"C", "c"}})
+        {
+            ArchiveContents contents{name};
+            contents.Assets["name"] = {std::string(AssetKind::TEXT), {}, name};
+            WriteFileAtomically(Host.PackageFolder / file, contents.Pack());
+        }
+    }
+
+    static ABManager& Manager() { return ABManager::Instance(); }
+    static std::filesystem::path Copy(const char* file) { return ABPathResolve::GetExtendAssetBundlePath() / file; }
+
+    static std::string Encrypt(std::string_view plain)
+    {
+        return AESUtil::Encrypt(plain, ABEncryptResolve::GetKey(), ABEncryptResolve::GetIV());
+    }
+
+    void ShipBytes(std::string_view bytes)
+    {
+        WriteFileAtomically(Host.PackageFolder / "manifest-1-4-12-b.byte", bytes);
+    }
+
+    void Ship(const char* text)
+    {
+        ABManifest manifest;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &manifest));
+        ShipBytes(Encrypt(manifest.SerializeAsString()));
+    }
+
+    void Start(const char* text = THREE)
+    {
+        Ship(text);
+        ASSERT_TRUE(StartArchives());
+    }
+
+    static void Request(const std::string& name, const std::string& note)
+    {
+        Manager().LoadABAsync(name, [note](const ABItem& item) { Events.Note(item.Name() + note); });
+    }
+
+    static void RequestText(const std::string& archive, const std::string& asset = "name")
+    {
+        Manager().LoadAssetAsync<TextAsset>(archive, asset,
+                                            [](const auto& text) { Events.Note(text ? text->Bytes : "none"); });
+    }
+
+    static bool IsOpen(const std::string& name) { return Archive::FindAnywhere(name + "/name") != nullptr; }
+
+    Testing::TemporaryFolder Store;
+};
+
+TEST_F(Archives, AnOverrideIsFilledUpFromTheDefaultKey)
+{
+    const std::string base = Host.Settings["manifestKey"];
+    EXPECT_EQ(ABEncryptResolve::GetKey(), base);
+    for (const auto& [length, kept, filled] :
+         {std::tuple{0, 0, 16}, {15, 15, 1}, {16, 16, 16}, {31, 31, 1}, {40, 32, 0}})
+    {
+        ABEncryptResolve::SetKey(std::string(length, 'k'));
+        EXPECT_EQ(ABEncryptResolve::GetKey(), std::string(kept, 'k') + base.substr(0, filled)) << length;
+    }
+}
+
+TEST_F(Archives, StartUpCopiesInOrderAndNeverReplacesAnArchive)
+{
+    Ship(THREE);
+    create_directories(Copy(""));
+    WriteFileAtomically(Copy("b"), "older");
+    WriteFileAtomically(ABPathResolve::GetManifestPath(), "older");
+
+    std::vector<std::string> completed;
+    Manager().Init([](bool success) { Events.Note(success ? "done" : "failed"); },
+                   [&](const std::string& file, float fraction) {
+                       if (fraction == 1 && (completed.empty() || completed.back() != file))
+                           completed.push_back(file);
+                   });
+    EXPECT_FALSE(Manager().Contains("A"));
+    Step(10);
+    EXPECT_EQ(Events.Take(), "done");
+    EXPECT_THAT(completed, testing::ElementsAre("manifest-1-4-12-b.byte", "a", "b", "c"));
+    EXPECT_TRUE(Manager().Contains("A"));
+    EXPECT_EQ(ReadFile(Copy("b")), "older");
+    EXPECT_EQ(ReadFile(Copy("c")), ReadFile(Host.PackageFolder / "c"));
+}
+
+TEST_F(Archives, AFailedCopyStopsTheStartUpAndLeavesNoFileToBeMistakenForIt)
+{
+    EXPECT_FALSE(StartArchives()) << "without a manifest";
+    Ship(THREE);
+    remove(Host.PackageFolder / "b");
+    EXPECT_FALSE(StartArchives());
+    EXPECT_THAT(Logged.Text(), HasSubstr("copy b error : "));
+    EXPECT_TRUE(exists(Copy("a")));
+    EXPECT_FALSE(exists(Copy("b")));
+    EXPECT_FALSE(exists(Copy("c")));
+}
+
+TEST_F(Archives, ABadManifestFailsTheStartUp)
+{
+    for (const std::string& bytes : {std::string("not whole blocks!"), Encrypt("\xff\xff")})
+    {
+        ShipBytes(bytes);
+        EXPECT_FALSE(StartArchives());
+    }
+    for (const char* rest : {R"(name: "A" fileName: "b")", R"(name: "B")", R"(name: "B" fileName: "..")",
+                             R"(name: "B" fileName: "../AssetBundles/b")"})
+    {
+        Ship(fmt::format(R"(list {{ name: "A" fileName: "a" }} list {{ {} }})", rest).c_str());
+        EXPECT_FALSE(StartArchives()) << rest;
+        EXPECT_FALSE(Manager().Contains("A")) << rest;
+    }
+    EXPECT_THAT(Logged.Errors(), HasSubstr("[A] is listed twice"));
+    Start("");
+}
+
+TEST_F(Archives, LoadsJoinFollowOneLevelAndCompleteOldestFirst)
+{
+    Start();
+    Request("A", "1");
+    Manager().LoadABAsync("A", {}, [](float progress) { Events.Note(fmt::to_string(progress)); });
+    Request("A", "2");
+    EXPECT_EQ(Events.Take(), "");
+    Step(3);
+    EXPECT_EQ(Events.Take(), "1 A1 A2");
+    EXPECT_TRUE(IsOpen("B"));
+    EXPECT_FALSE(IsOpen("C"));
+
+    Request("C", "");
+    Request("A", "");
+    Step();
+    EXPECT_EQ(Events.Take(), "C A");
+    EXPECT_THAT([] { Request("D", ""); }, testing::ThrowsMessage<Error>("[D] asset bundle not found!"));
+}
+
+TEST_F(Archives, RequestsMadeInsideACompletionAreAnswered)
+{
+    Start();
+    Manager().LoadABAsync("A", [](ABItem&) {
+        Request("A", "again");
+        Request("C", "nested");
+    });
+    Request("B", "");
+    Step(3);
+    EXPECT_EQ(Events.Take(), "B Aagain Cnested");
+}
+
+TEST_F(Archives, AssetsArriveAFrameAfterTheirArchiveOrAsNone)
+{
+    Start();
+    RequestText("A");
+    RequestText("A", "other");
+    Manager().LoadAssetAsync<Template>("A", "name", [](const auto& layout) { Events.Note(layout ? "?" : "none"); });
+    Manager().LoadAllAssetsAsync("C", [](const auto& assets) { Events.Note(assets.at(0)->Name); });
+    Request("A", "ready");
+    Step();
+    EXPECT_EQ(Events.Take(), "Aready");
+    Step();
+    EXPECT_EQ(Events.Take(), "A none none name");
+}
+
+TEST_F(Archives, ADamagedArchiveIsReportedAndNeverCallsBack)
+{
+    Start();
+    WriteFileAtomically(Copy("c"), "damaged");
+    RequestText("C");
+    Manager().LoadAllAssetsAsync("C", [](const auto&) { Events.Note("all"); });
+    Step(5);
+    EXPECT_EQ(Events.Take(), "");
+    EXPECT_THAT(Logged.Errors(), HasSubstr("[ABManager] can not load asset form unready asset bundle [name]\n"
+                                           "[ABManager] can not load asset form unready asset bundle\n"));
+}
+
+TEST_F(Archives, AnArchiveStaysUntilItsLastReleaseAndItsLastPendingLoad)
+{
+    Start();
+    Request("A", "");
+    Request("B", "");
+    Step(2);
+    Manager().UnloadAB("A");
+    Step();
+    EXPECT_FALSE(IsOpen("A"));
+    EXPECT_TRUE(IsOpen("B"));
+
+    // B is ready and released while A still loads.
+    Manager().UnloadAB("B");
+    RequestText("A");
+    Manager().UnloadAB("A");
+    Step(3);
+    EXPECT_EQ(Events.Take(), "A B A");
+    EXPECT_FALSE(IsOpen("A") || IsOpen("B") || IsOpen("C"));
+}
+
+TEST_F(Archives, AnUnknownDependencyFailsBeforeAnythingChanges)
+{
+    Start(R"(list { name: "A" fileName: "a" dependencies: ["B", "Lost"] } list { name: "B" fileName: "b" })");
+    EXPECT_THROW(Request("A", ""), Error);
+    Step(3);
+    EXPECT_FALSE(IsOpen("B"));
+}
+
+TEST_F(Archives, DisposingFromACallbackDropsTheOtherRequests)
+{
+    Start();
+    Manager().LoadABAsync("A", [](ABItem&) { Manager().Dispose(); });
+    Request("C", "");
+    Step(3);
+    EXPECT_EQ(Events.Take(), "");
+    EXPECT_FALSE(IsOpen("A") || Manager().Contains("A"));
+}
+
+TEST_F(Archives, ARemoteStoreServesWithoutACopy)
+{
+    Ship(THREE);
+    remove(Host.PackageFolder / "c");
+    Manager().Init(Url::FromFile(Store.Path()), [](bool success) {
+        ASSERT_TRUE(success);
+        RequestText("A");
+        RequestText("C");
+    });
+    Step(10);
+    EXPECT_EQ(Events.Take(), "A");
+    EXPECT_THAT(Logged.Errors(), HasSubstr("unready"));
+    EXPECT_FALSE(exists(Copy("")));
+}
+
+using BuiltArchives = Testing::FrameworkTest;
+
+TEST_F(BuiltArchives, ASceneBecomesActiveOnlyWithFocus)
+{
+    ASSERT_TRUE(StartArchives());
+    const auto findRoot = [](Scene& scene) {
+        const auto isRoot = [](int, const SceneObject& object) { return object.Name == "Root"; };
+        Events.Note(scene.Name() + (SceneUtils::GetSceneObjectInCurrentScene(isRoot) ? "-active" : ""));
+    };
+    for (const bool focus : {false, true})
+        ABManager::Instance().LoadSceneAsync("Stage.scene", "Stage", findRoot, true, focus);
+    Step(3);
+    EXPECT_EQ(Events.Take(), "Stage Stage-active");
+}
+}
+}
