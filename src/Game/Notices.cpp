@@ -1,5 +1,6 @@
 #include "Game/Notices.h"
 
+#include "Game/UI/RewardsUI.h"
 #include "Game/UI/TipsUI.h"
 
 namespace Game
@@ -10,9 +11,10 @@ void ShowTips(std::string_view key)
     OpenUI<TipsUI>({Localize(key)});
 }
 
-void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description)
+void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description,
+                 const ItemList& fishes)
 {
     Log::Info("rewards {} {}: {} items, {} pets", title, description, items.size(), pets.size());
-    // TODO(RewardsUI): open it with {items, pets}, then SetText with the texts of both keys.
+    OpenUI<RewardsUI>({items, pets, fishes}).SetText(Localize(title), Localize(description));
 }
 }

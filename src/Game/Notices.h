@@ -15,5 +15,6 @@ inline void ShowNetworkError()
 }
 
 /// Opens the reward dialog. The title and the description are text keys.
-void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description);
+void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description,
+                 const ItemList& fishes = {});
 }

@@ -23,6 +23,12 @@ constexpr int ITEM_SKARVEL_COIN = 20001;
 constexpr int ITEM_GOLD = 20002;
 constexpr int ITEM_HP = 20003;
 
+/// A resource's place among the three, from 1.
+constexpr int ResourceNumber(int itemType)
+{
+    return itemType - ITEM_SKARVEL_COIN + 1;
+}
+
 /// An absent timestamp is the start of 1970.
 ServerDateTime ToDateTime(const google::protobuf::Timestamp& timestamp);
 
