@@ -30,7 +30,7 @@ namespace
 const Host* runningHost = nullptr;
 }
 
-struct Application::Services
+struct Application::Subsystems
 {
     SettingsStore Settings{DataFolder() / "settings.json"};
     ProtectedStorage Secrets;
@@ -44,7 +44,7 @@ Application::Application(Host host) : _host(std::move(host))
     if (runningHost)
         throw Error("An application is already running");
     runningHost = &_host;
-    _services = std::make_unique<Services>();
+    _subsystems = std::make_unique<Subsystems>();
     Random::Seed(_host.Seed);
     RegisterEngineComponents();
 }
@@ -53,15 +53,15 @@ Application::~Application()
 {
     SceneManager::DestroyEverything();
     Resources::Unload();
-    _services.reset();
+    _subsystems.reset();
     runningHost = nullptr;
 }
 
 void Application::Step(float realSeconds)
 {
     Time::Advance(realSeconds);
-    _services->Http.Poll();
-    _services->Native.DeliverAnswers();
+    _subsystems->Http.Poll();
+    _subsystems->Native.DeliverAnswers();
     Input::BeginFrame();
     EventSystem::Update();
     Script::UpdateAll();
@@ -89,7 +89,7 @@ void Application::Draw(DrawList& list)
 
 void Application::Pause(bool paused)
 {
-    _services->Audio.Suspend(paused);
+    _subsystems->Audio.Suspend(paused);
     Script::PauseAll(paused);
 }
 

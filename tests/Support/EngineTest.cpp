@@ -1,6 +1,7 @@
 #include "Support/EngineTest.h"
 
 #include "Engine/Core/Files.h"
+#include "Engine/Net/HttpClient.h"
 
 namespace Testing
 {
@@ -12,6 +13,7 @@ EngineTest::EngineTest() : Now(sys_days(2025y / June / 2) + 9h)
     Host.PackageFolder = Engine::ProgramFolder() / "package";
     Host.Settings = Engine::ReadSettings(Engine::ProgramFolder() / "game.json");
     Host.Clock = [this] { return Now; };
+    Host.Native = Native;
 }
 
 void EngineTest::Step(int frames, float seconds)
@@ -19,6 +21,7 @@ void EngineTest::Step(int frames, float seconds)
     for (int i = 0; i < frames; ++i)
     {
         Now += round<system_clock::duration>(duration<float>(seconds));
+        Engine::HttpClient::FinishTransfers();
         App->Step(seconds);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Support/Finger.h"
+#include "Support/FakeNativeSide.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryFolder.h"
 
@@ -22,6 +23,7 @@ protected:
     void SetUp() override { App.emplace(Host); }
     void TearDown() override { App.reset(); }
 
+    /// Transfers in flight finish before each frame.
     void Step(int frames = 1, float seconds = FRAME);
     void Wait(float seconds);
 
@@ -32,6 +34,7 @@ protected:
     TemporaryFolder Folder;
     std::chrono::system_clock::time_point Now;  ///< The host's clock. It moves with the frames.
     Finger Thumb{[this] { Step(); }};
+    std::shared_ptr<FakeNativeSide> Native = std::make_shared<FakeNativeSide>();
     Engine::Host Host;
     std::optional<Engine::Application> App;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Engine/Audio/AudioClip.h"
-#include "Engine/Core/Service.h"
+#include "Engine/Core/Subsystem.h"
 
 namespace Engine
 {
 /// The audio device. Without one, every call is silent.
-class Mixer final : public Service<Mixer>
+class Mixer final : public Subsystem<Mixer>
 {
 public:
     Mixer();

@@ -41,9 +41,9 @@ public:
     static void Quit();
 
 private:
-    struct Services;
+    struct Subsystems;
 
     Host _host;
-    std::unique_ptr<Services> _services;
+    std::unique_ptr<Subsystems> _subsystems;
 };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Service.h"
+#include "Engine/Core/Subsystem.h"
 #include "Engine/Native/NativeSide.h"
 
 #include <functional>
@@ -12,10 +12,13 @@ namespace Engine
 class Component;
 
 /// The way to the device's own code. Calls go by class and method name; answers by object and method name.
-class NativeBridge final : public Service<NativeBridge>
+class NativeBridge final : public Subsystem<NativeBridge>
 {
 public:
     using Handler = std::function<void(const std::string& argument)>;
+
+    /// The class through which a device shows the activity and the view that the engine runs in.
+    static constexpr auto PLAYER_CLASS = "engine.Player";
 
     /// Empty when the device has no such class.
     [[nodiscard]] static NativeObject OpenClass(std::string_view name);

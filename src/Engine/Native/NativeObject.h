@@ -36,6 +36,9 @@ public:
 
     explicit operator bool() const { return _peer != nullptr; }
 
+    /// The object as an argument.
+    [[nodiscard]] NativeValue Value() const { return _peer; }
+
     /// Calls a method and waits for it. A result that is not a `Result` reads as the default one.
     template <class Result = void, class... Args>
     Result Call(std::string_view method, Args&&... args) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Service.h"
+#include "Engine/Core/Subsystem.h"
 #include "Engine/Net/HttpTransfer.h"
 
 #include <list>
@@ -9,7 +9,7 @@
 namespace Engine
 {
 /// Runs requests in the background of the frames. Connections are reused and certificates always verified.
-class HttpClient final : public Service<HttpClient>
+class HttpClient final : public Subsystem<HttpClient>
 {
 public:
     HttpClient();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Engine/Core/Service.h"
+#include "Engine/Core/Subsystem.h"
 
 #include <map>
 
 namespace Engine
 {
 /// Passwords and tokens. They go to the desktop's keyring; without one they last for the run, and never reach a file.
-class ProtectedStorage final : public Service<ProtectedStorage>
+class ProtectedStorage final : public Subsystem<ProtectedStorage>
 {
 public:
     /// Empty when there is none.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Service.h"
+#include "Engine/Core/Subsystem.h"
 
 #include <filesystem>
 #include <map>
@@ -9,7 +9,7 @@
 namespace Engine
 {
 /// Small values that outlast the run. A key that is absent, or holds another type, reads as the fallback.
-class SettingsStore final : public Service<SettingsStore>
+class SettingsStore final : public Subsystem<SettingsStore>
 {
 public:
     /// A damaged file is set aside and reported.

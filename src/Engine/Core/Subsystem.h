@@ -6,15 +6,15 @@ namespace Engine
 {
 /// Base of a part of the engine that the application owns, and whose static functions reach the running one.
 template <class T>
-class Service
+class Subsystem
 {
 public:
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
 
 protected:
-    Service() { _running = this; }
-    ~Service() { _running = nullptr; }
+    Subsystem() { _running = this; }
+    ~Subsystem() { _running = nullptr; }
 
     [[nodiscard]] static T& Running()
     {
@@ -24,6 +24,6 @@ protected:
     }
 
 private:
-    static inline Service* _running = nullptr;
+    static inline Subsystem* _running = nullptr;
 };
 }

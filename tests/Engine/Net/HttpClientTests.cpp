@@ -1,0 +1,157 @@
+#include "Engine/Net/HttpClient.h"
+
+#include "Engine/Core/Files.h"
+#include "Engine/Net/Url.h"
+#include "LocalServer/HttpsListener.h"
+#include "Support/EngineTest.h"
+#include "Support/LoopbackServer.h"
+
+#include <future>
+
+namespace Engine
+{
+using namespace std::string_literals;
+
+class HttpClientTest : public Testing::EngineTest
+{
+protected:
+    HttpTransfer Fetch(HttpRequest request)
+    {
+        const auto transfer = HttpClient::Send(std::move(request));
+        EXPECT_FALSE(transfer->IsDone);
+        Step();
+        EXPECT_TRUE(transfer->IsDone);
+        return *transfer;
+    }
+
+    Testing::LoopbackServer Server;
+};
+
+TEST_F(HttpClientTest, PostsRawBytesAndCarriesHeadersBothWaysOverOneConnection)
+{
+    const std::string bytes = "\0\xff"s + std::string(20000, 'x');
+    Server.On("/op", {200, bytes, {{"Set-Cookie", "a=1"}, {"Set-Cookie", "b=2"}}});
+    HttpRequest request{Server.Url("/op"), HttpMethod::Post, bytes};
+    request.Headers.Set("cookie", "old");
+    request.Headers.Set("Cookie", "new");
+
+    const HttpTransfer answer = Fetch(request);
+    Fetch({Server.Url("/op"), HttpMethod::Post});
+
+    EXPECT_TRUE(answer.Succeeded());
+    EXPECT_EQ(answer.Body, bytes);
+    EXPECT_THAT(answer.Headers.GetAll("set-cookie"), testing::ElementsAre("a=1", "b=2"));
+    const auto seen = Server.Requests();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].Body, bytes);
+    EXPECT_THAT(seen[0].Headers.GetAll("Cookie"), testing::ElementsAre("new"));
+    EXPECT_EQ(seen[1].Method, "POST");
+    EXPECT_EQ(seen[1].ClientPort, seen[0].ClientPort);
+}
+
+TEST_F(HttpClientTest, ReportsAnyStatusAndFailsFrom400)
+{
+    for (const int status : {204, 399, 400, 601})
+    {
+        Server.On("/", {status});
+        const HttpTransfer answer = Fetch({Server.Url("/")});
+        EXPECT_EQ(answer.Status, status);
+        EXPECT_EQ(answer.Succeeded(), status < 400) << status;
+    }
+    for (const char* url : {"http://127.0.0.1:1/", "ftp://127.0.0.1/", ""})
+    {
+        const HttpTransfer answer = Fetch({url});
+        EXPECT_EQ(answer.Status, 0) << url;
+        EXPECT_NE(answer.Error, "") << url;
+    }
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsOnlyWhenAskedAndNeverToAFile)
+{
+    Server.On("/old", {302, "", {{"Location", "/new"}}});
+    Server.On("/new", {200, "here"});
+    Server.On("/local", {302, "", {{"Location", Url::FromFile(ProgramFolder() / "game.json")}}});
+
+    EXPECT_EQ(Fetch({Server.Url("/old")}).Body, "here");
+    EXPECT_EQ(Fetch({.Url = Server.Url("/old"), .RedirectLimit = 0}).Headers.Get("location"), "/new");
+    EXPECT_FALSE(Fetch({Server.Url("/local")}).Succeeded());
+}
+
+TEST_F(HttpClientTest, CopiesAFileByTheNextFrameAndLeavesNothingBehindOnFailure)
+{
+    const auto source = Folder.Path() / "a #1 100% 鱼?.bin";
+    const auto target = Folder.Path() / "copy";
+    EXPECT_FALSE(Fetch({.Url = Url::FromFile(source), .TargetFile = target}).Succeeded());
+    EXPECT_FALSE(Fetch({.Url = Server.Url("/absent"), .TargetFile = target}).Succeeded());
+    EXPECT_TRUE(is_empty(Folder.Path()));
+
+    WriteFileAtomically(source, std::string(1 << 20, 'z'));
+    EXPECT_FALSE(Fetch({.Url = Url::FromFile(source), .TargetFile = target / "no such folder"}).Succeeded());
+    const auto copy = HttpClient::Send({.Url = Url::FromFile(source), .TargetFile = target});
+    App->Step(Testing::FRAME);
+
+    ASSERT_TRUE(copy->Succeeded());
+    EXPECT_EQ(copy->Progress, 1);
+    EXPECT_EQ(ReadFile(target), ReadFile(source));
+}
+
+TEST_F(HttpClientTest, FramesGoOnWhileTheServerThinksAndADroppedTransferIsCancelled)
+{
+    std::promise<void> release;
+    std::atomic<bool> arrived = false;
+    Server.On("/slow", [&](const auto&) {
+        arrived = true;
+        release.get_future().wait();
+        return Testing::LoopbackServer::Response{200, "late"};
+    });
+    auto transfer = HttpClient::Send({.Url = Server.Url("/slow"), .TargetFile = Folder.Path() / "late"});
+    while (!arrived)
+        App->Step(Testing::FRAME);
+    EXPECT_FALSE(transfer->IsDone);
+
+    transfer.reset();
+    release.set_value();
+    Step();
+    EXPECT_EQ(Server.Requests().size(), 1);
+    EXPECT_TRUE(is_empty(Folder.Path()));
+}
+
+TEST_F(HttpClientTest, TrustsOnlyTheHostsCertificateAndOnlyForItsAddress)
+{
+    const auto answer = [](const LocalServer::Request&) { return LocalServer::Response{200}; };
+    const LocalServer::HttpsListener trusted(answer), stranger(answer);
+    EXPECT_EQ(Fetch({trusted.Url(), HttpMethod::Post}).Status, 0);
+
+    Host.TrustedCertificate = trusted.CertificatePem();
+    App.emplace(Host);
+    const std::string otherName = "https://localhost" + trusted.Url().substr(trusted.Url().rfind(':'));
+    EXPECT_EQ(Fetch({trusted.Url(), HttpMethod::Post}).Status, 200);
+    EXPECT_EQ(Fetch({stranger.Url(), HttpMethod::Post}).Status, 0);
+    EXPECT_EQ(Fetch({otherName, HttpMethod::Post}).Status, 0);
+    App.reset();
+}
+
+TEST(HttpHeaders, RefusesWhatWouldStartAnotherLine)
+{
+    HttpHeaders headers;
+    EXPECT_THROW(headers.Set("Cookie", "a\r\nHost: elsewhere"), Error);
+    EXPECT_THROW(headers.Set("Cookie", "a\nb"), Error);
+    EXPECT_THROW(headers.Set("A: b\r\nC", "d"), Error);
+    EXPECT_TRUE(headers.Fields().empty());
+}
+
+TEST(Url, ResolvesReferencesToWebAddressesOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/http/page", "https://a.test:8443/http/page"},
+        {"../up?to=http", "https://a.test:8443/up?to=http"},
+        {"//b.test/x", "https://b.test/x"},
+        {"http://b.test/", "http://b.test/"},
+        {"file:///etc/passwd", ""},
+        {"ftp://b.test/", ""},
+    };
+    for (const auto& [reference, resolved] : cases)
+        EXPECT_EQ(Url::ResolveWeb("https://a.test:8443/dir/page?q=1", reference), resolved) << reference;
+    EXPECT_EQ(Url::Host("https://user@A.Test:8443/x"), "a.test");
+}
+}

@@ -1,0 +1,71 @@
+#include "Engine/Core/Files.h"
+#include "Engine/Storage/ProtectedStorage.h"
+#include "Engine/Storage/SettingsStore.h"
+#include "Support/EngineTest.h"
+
+namespace Engine
+{
+using StorageTest = Testing::EngineTest;
+
+TEST_F(StorageTest, SettingsKeepTheirTypesAcrossRuns)
+{
+    SettingsStore::SetInt("int", -7);
+    SettingsStore::SetFloat("whole", 2);
+    SettingsStore::SetFloat("tenth", 0.1f);
+    SettingsStore::SetString("text", "鱼\n\"");
+    SettingsStore::SetInt("gone", 1);
+    App.emplace(Host);
+    SettingsStore::DeleteKey("gone");
+    App.emplace(Host);
+
+    EXPECT_EQ(SettingsStore::GetInt("int"), -7);
+    EXPECT_EQ(SettingsStore::GetFloat("whole"), 2);
+    EXPECT_EQ(SettingsStore::GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(SettingsStore::GetString("text"), "鱼\n\"");
+    EXPECT_EQ(SettingsStore::GetInt("whole", 9), 9);
+    EXPECT_FALSE(SettingsStore::HasKey("gone"));
+}
+
+TEST_F(StorageTest, DamagedSettingsAreSetAsideAndReported)
+{
+    for (const char* damaged : {R"({"a": 1, "b")", "[1]", R"({"a": 1, "b": {}})", ""})
+    {
+        WriteFileAtomically(Folder.Path() / "settings.json", damaged);
+        App.emplace(Host);
+        EXPECT_FALSE(SettingsStore::HasKey("a")) << damaged;
+        EXPECT_EQ(ReadFile(Folder.Path() / "settings.json.damaged"), damaged);
+    }
+    EXPECT_THAT(Logged.Errors(), testing::HasSubstr("settings.json.damaged"));
+}
+
+TEST_F(StorageTest, ASaveThatFailsKeepsTheOldFileAndIsTriedAgain)
+{
+    const auto file = Folder.Path() / "settings.json";
+    SettingsStore::SetInt("a", 1);
+    SettingsStore::Save();
+    const std::string before = ReadFile(file);
+
+    create_directory(Folder.Path() / "settings.json.tmp");
+    SettingsStore::SetInt("a", 2);
+    SettingsStore::Save();
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_THAT(Logged.Errors(), testing::HasSubstr("not saved"));
+
+    remove(Folder.Path() / "settings.json.tmp");
+    SettingsStore::Save();
+    EXPECT_NE(ReadFile(file), before);
+}
+
+TEST_F(StorageTest, WithoutAKeyringSecretsLastForTheRunAndReachNoFile)
+{
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    Host.UseKeyring = true;
+    App.emplace(Host);
+    ProtectedStorage::Set("token", "hunter2");
+    EXPECT_EQ(ProtectedStorage::Get("token"), "hunter2");
+
+    App.emplace(Host);
+    EXPECT_EQ(ProtectedStorage::Get("token"), "");
+    EXPECT_TRUE(is_empty(Folder.Path()));
+}
+}
