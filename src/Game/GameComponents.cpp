@@ -3,6 +3,7 @@
 #include "Components/LocalizationSceneObject.h"
 #include "Components/LocalizationSprite.h"
 #include "Components/LocalizationText.h"
+#include "Components/WXInput.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Frameworks/Velkor/VelkorComponents.h"
 #include "Game/Components/Binds.h"
@@ -21,6 +22,7 @@ void RegisterComponents()
     ComponentRegistry::Register<LocalizationSceneObject>("LocalizationSceneObject");
     ComponentRegistry::Register<LocalizationSprite>("LocalizationSprite");
     ComponentRegistry::Register<LocalizationText>("LocalizationText");
+    ComponentRegistry::Register<WXInput>("WXInput");
     ComponentRegistry::Register<RafeBind>("RafeBind");
     ComponentRegistry::Register<TypewriterEffect>("TypewriterEffect");
 }

@@ -22,21 +22,31 @@ class Signal
 public:
     using Listener = std::function<void(Args...)>;
 
-    void Add(Listener listener)
+    void Add(Listener listener) { Add(nullptr, std::move(listener)); }
+
+    /// A listener that `Remove` can take off again.
+    void Add(const void* owner, Listener listener)
     {
         if (listener)
-            _listeners.push_back(std::move(listener));
+            _listeners.emplace_back(owner, std::move(listener));
     }
+
+    void Remove(const void* owner)
+    {
+        std::erase_if(_listeners, [owner](const auto& entry) { return entry.first == owner; });
+    }
+
+    [[nodiscard]] bool IsEmpty() const { return _listeners.empty(); }
 
     void Clear() { _listeners.clear(); }
 
     void operator()(Args... args) const
     {
-        for (const Listener& listener : std::vector(_listeners))
+        for (const auto& [owner, listener] : std::vector(_listeners))
             listener(args...);
     }
 
 private:
-    std::vector<Listener> _listeners;
+    std::vector<std::pair<const void*, Listener>> _listeners;
 };
 }

@@ -1,5 +1,7 @@
 #include "Engine/Render/GraphicsDevice.h"
 
+#include "Engine/Render/GraphicsFacts.h"
+#include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Text/GlyphAtlas.h"
 
@@ -95,6 +97,7 @@ GraphicsDevice::GraphicsDevice()
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    GraphicsFacts::Gather();
     deviceLives = true;
 }
 
@@ -136,15 +139,16 @@ int GraphicsDevice::Draw(const DrawList& list, const Rect& viewport)
                        reinterpret_cast<const void*>(batch.FirstQuad * sizeof QUAD_INDICES));
         ++calls;
     }
+    ScreenCapture::Fulfil(viewport);
     return calls;
 }
 
-Bitmap GraphicsDevice::Read(glm::ivec2 size)
+Bitmap GraphicsDevice::Read(glm::ivec2 size, glm::ivec2 bottomLeft)
 {
     const size_t pitch = static_cast<size_t>(size.x) * 4;
     Bitmap bitmap{size, std::vector<uint8_t>(pitch * size.y)};
     uint8_t* const rows = bitmap.Rgba.data();
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    glReadPixels(bottomLeft.x, bottomLeft.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(rows + top * pitch, rows + (top + 1) * pitch, rows + bottom * pitch);
     return bitmap;

@@ -21,8 +21,8 @@ public:
     /// Fills `viewport`, in pixels of the bound framebuffer, and blackens the rest. Returns the number of draw calls.
     int Draw(const DrawList& list, const Rect& viewport);
 
-    /// The bottom-left part of the bound framebuffer.
-    [[nodiscard]] static Bitmap Read(glm::ivec2 size);
+    /// A part of the bound framebuffer.
+    [[nodiscard]] static Bitmap Read(glm::ivec2 size, glm::ivec2 bottomLeft = {0, 0});
 
     /// Frees an uploaded texture, unless it has gone with the device.
     static void Release(unsigned texture);

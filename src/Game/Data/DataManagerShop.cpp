@@ -1,7 +1,7 @@
 // DataManager's look-ups of the shop's products.
 #include "Game/Data/DataManager.h"
 
-#include "Engine/Core/Application.h"
+#include "Frameworks/Velkor.Runtime/Platform.h"
 #include "Game/Data/TableRows.h"
 
 #include "Gameconfig/iap.pb.h"
@@ -52,11 +52,10 @@ std::vector<IapProduct> DataManager::GetPlatformIapList()
 
 std::string DataManager::FixIapIdentifier(const std::string& identifier) const
 {
-    // TODO(Platform): also return it unchanged when IsAlipayVersion(), and take the bundle from Envs.
-    if (identifier.empty())
+    if (identifier.empty() || Platform::IsAlipayVersion())
         return identifier;
 
-    const std::string bundle = Application::BundleId();
+    const std::string bundle = Envs::BundleIdentifier();
     const size_t firstPartEnd = std::min(identifier.find('.'), identifier.size());
     return bundle.substr(bundle.rfind('.') + 1) + identifier.substr(firstPartEnd);
 }

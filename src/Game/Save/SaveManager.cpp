@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Storage/SettingsStore.h"
+#include "Frameworks/Velkor.Runtime/Platform.h"
 #include "Game/Net/NetManager.h"
 #include "Game/Save/Operation.h"
 #include "Game/Save/ProtoOut/LogText.h"
@@ -21,25 +22,24 @@ pb::SERVER ServerRequest(const std::string& loginCode)
     pb::SERVER request;
     request.set_jscode(loginCode);
     request.set_isapklogin(true);
-    // TODO(Platform): request.set_platform(Platform::Instance().GetIdentifier());
-    // TODO(Platform): request.set_appversion(Envs::BundleVersion());
+    request.set_platform(Platform::GetIdentifier());
+    request.set_appversion(Envs::BundleVersion());
     request.set_svnversion(SVN_VERSION);
     return request;
 }
 
 pb::LOGIN LoginRequest(const std::string& openId)
 {
-    // TODO(Platform): Platform& platform = Platform::Instance();
     pb::LOGIN request;
     request.set_openid(openId);
-    // TODO(Platform): request.set_locale(platform.Lan());
-    // TODO(Platform): request.set_appname(Envs::BundleIdentifier());
-    // TODO(Platform): request.set_platform(platform.GetIdentifier());
-    // TODO(Platform): request.set_idfa(platform.GetDeviceVendorIdentifier());
-    // TODO(Platform): request.set_devicetoken(platform.DeviceToken());
-    // TODO(Platform): request.set_deviceversion(platform.GetDeviceVersion());
-    // TODO(Platform): request.set_osversion(platform.GetOperatingSystem());
-    // TODO(Platform): request.set_advertiseid(platform.GetDeviceAdvertisingIdentifier());
+    request.set_locale(Platform::Lan());
+    request.set_appname(Envs::BundleIdentifier());
+    request.set_platform(Platform::GetIdentifier());
+    request.set_idfa(Platform::GetDeviceVendorIdentifier());
+    request.set_devicetoken(Platform::DeviceToken());
+    request.set_deviceversion(Platform::GetDeviceVersion());
+    request.set_osversion(Platform::GetOperatingSystem());
+    request.set_advertiseid(Platform::GetDeviceAdvertisingIdentifier());
     return request;
 }
 
@@ -136,7 +136,7 @@ void SaveManager::Login(const pb::LOGIN& data, Action onSuccess, Action onFailed
                 Log::Info("Login error {}", NameOf(result->result()));
             return Notify(onFailed);
         }
-        // TODO(Platform): Platform::Instance().LogAppEvent("appsflyer", "af_login", "");
+        Platform::LogAppEvent("appsflyer", "af_login", "");
         if (result->has_servertime())
             _client.SyncTime(result->servertime());
         _role.Sync(result->role());

@@ -1,0 +1,44 @@
+#include "Frameworks/Velkor.Runtime/PlatformServices/Billing/BillingTransactionAndroid.h"
+
+#include "Frameworks/Velkor.Behaviours/Extensions/DateTimeExtensions.h"
+#include "Frameworks/Velkor.Runtime/Utils/JsonObject.h"
+
+namespace Velkor::PlatformServices::Internal
+{
+namespace
+{
+constexpr auto DATE_KEY = "transaction-date";
+constexpr auto STATE_KEY = "transaction-state";
+constexpr std::array STATES{"purchased", "failed", "restored", "refunded"};
+
+constexpr std::pair<const char*, std::string BillingTransaction::*> TEXT_FIELDS[] = {
+    {"product-identifier", &BillingTransaction::ProductIdentifier},
+    {"transaction-identifier", &BillingTransaction::TransactionIdentifier},
+    {"transaction-receipt", &BillingTransaction::TransactionReceipt},
+    {"transaction-signature", &BillingTransaction::TransactionSignature},
+    {"error", &BillingTransaction::Error},
+};
+}
+
+BillingTransactionAndroid::BillingTransactionAndroid(const JsonObject& json)
+{
+    for (const auto& [key, field] : TEXT_FIELDS)
+        this->*field = json.Text(key);
+    DeveloperPayload = json.Text("developer-payload");
+    TransactionDateUTC = DateTimeExtensions::ToDateTimeFromJavaTime(json.Get<int64_t>(DATE_KEY));
+    TransactionDateLocal = TransactionDateUTC.ToLocalTime();
+
+    if (const auto* state = std::ranges::find(STATES, json.Text(STATE_KEY)); state != STATES.end())
+        TransactionState = static_cast<BillingTransactionState>(state - STATES.begin());
+}
+
+std::string BillingTransactionAndroid::CreateJSONObject(const BillingTransaction& transaction)
+{
+    nlohmann::ordered_json json;
+    for (const auto& [key, field] : TEXT_FIELDS)
+        json[key] = transaction.*field;
+    json[DATE_KEY] = DateTimeExtensions::ToJavaTimeFromDateTime(transaction.TransactionDateUTC);
+    json[STATE_KEY] = STATES.at(static_cast<size_t>(transaction.TransactionState));
+    return ToJsonText(json);
+}
+}
