@@ -1,6 +1,7 @@
 #include "Engine/Core/Files.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +28,21 @@ std::string ReadFile(const std::filesystem::path& file)
     if (!stream || std::ferror(stream.get()))
         throw Error("Cannot read {}: {}", file.string(), std::strerror(errno));
     return bytes;
+}
+
+void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read)
+{
+    try
+    {
+        if (exists(file))
+            read(ReadFile(file));
+    }
+    catch (const std::exception& error)
+    {
+        const std::string aside = file.string() + ".damaged";
+        std::rename(file.c_str(), aside.c_str());
+        Log::Error("A damaged file was set aside as {}: {}", aside, error.what());
+    }
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes)

@@ -9,19 +9,7 @@ namespace Engine
 {
 SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file))
 {
-    try
-    {
-        if (exists(_file))
-            Load();
-    }
-    catch (const std::exception& error)
-    {
-        _values.clear();
-        const std::string aside = _file.string() + ".damaged";
-        std::error_code ignored;
-        std::filesystem::rename(_file, aside, ignored);
-        Log::Error("The settings could not be read and were set aside as {}: {}", aside, error.what());
-    }
+    ReadOrSetAside(_file, [this](const std::string& text) { _values = Parse(text); });
 }
 
 SettingsStore::~SettingsStore()
@@ -29,18 +17,20 @@ SettingsStore::~SettingsStore()
     Save();
 }
 
-void SettingsStore::Load()
+SettingsStore::Values SettingsStore::Parse(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(ReadFile(_file));
+    Values values;
+    const auto json = nlohmann::json::parse(text);
     for (const auto& [key, value] : json.get_ref<const nlohmann::json::object_t&>())
     {
         if (value.is_number_integer())
-            _values[key] = value.get<int>();
+            values[key] = value.get<int>();
         else if (value.is_number_float())
-            _values[key] = value.get<float>();
+            values[key] = value.get<float>();
         else if (!value.is_null())  // JSON has no way to write a float that is not finite.
-            _values[key] = value.get<std::string>();
+            values[key] = value.get<std::string>();
     }
+    return values;
 }
 
 void SettingsStore::Save()

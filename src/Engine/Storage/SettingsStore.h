@@ -33,14 +33,15 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     template <class T>
     [[nodiscard]] T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
-    void Load();
+    [[nodiscard]] static Values Parse(const std::string& text);
 
     std::filesystem::path _file;
-    std::map<std::string, Value, std::less<>> _values;
+    Values _values;
     bool _changed = false;
 };
 }

@@ -1,6 +1,7 @@
 #include "Game/UI/LoadingUI.h"
 
 #include "Engine/Storage/SettingsStore.h"
+#include "Frameworks/Velkor.Runtime/Platform.h"
 #include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
 #include "Game/Events/LoadingEvent.h"
@@ -60,10 +61,10 @@ void LoadingUI::View::OnCreate()
 {
     _badge.SetActive(false);
     UIHelper::SetOnClick(_support, [this] {
-        // TODO(Platform): Platform::ShowAIHelp("E001", "");
+        Platform::ShowAIHelp("E001", "");
         OnUpdateAIHelpRedPoint();
     });
-    // TODO(Platform): add OnUpdateAIHelpRedPoint to Platform::OnUpdateAIHelpRedPoint.
+    Platform::OnUpdateAIHelpRedPoint.Add(this, [this] { OnUpdateAIHelpRedPoint(); });
 
     Loading.SetFinishCallback([this] { Login(); });
     Loading.SetText("Loading ...");
@@ -71,7 +72,7 @@ void LoadingUI::View::OnCreate()
 
 void LoadingUI::View::StopListening()
 {
-    // TODO(Platform): remove OnUpdateAIHelpRedPoint from Platform::OnUpdateAIHelpRedPoint.
+    Platform::OnUpdateAIHelpRedPoint.Remove(this);
 }
 
 void LoadingUI::View::OnUpdateAIHelpRedPoint() const
