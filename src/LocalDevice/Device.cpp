@@ -1,0 +1,76 @@
+#include "LocalDevice/Device.h"
+
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Guid.h"
+#include "LocalDevice/Handlers.h"
+
+#include <cstring>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace LocalDevice
+{
+namespace
+{
+std::string KeptIdentifier(const std::filesystem::path& file)
+{
+    std::string identifier = exists(file) ? ReadFile(file) : "";
+    identifier.erase(identifier.find_last_not_of(" \r\n") + 1);
+    if (identifier.empty())
+    {
+        identifier = NewGuid();
+        WriteFileAtomically(file, identifier);
+    }
+    return identifier;
+}
+
+std::string DesktopLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    {
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        const std::string locale(value, std::strcspn(value, ".@"));
+        return locale == "C" || locale == "POSIX" ? "en" : locale;
+    }
+    return "en";
+}
+
+DeviceFacts DesktopFacts(const std::filesystem::path& dataFolder)
+{
+    utsname system{};
+    uname(&system);
+    return {
+        .UniqueIdentifier = KeptIdentifier(dataFolder / "device-id"),
+        .Model = fmt::format("Desktop ({})", system.machine),
+        .OperatingSystem = fmt::format("{} {}", system.sysname, system.release),
+        .Locale = DesktopLocale(),
+        .MemoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
+        .Dpi = 96,
+    };
+}
+}
+
+Device::Device(const std::filesystem::path& dataFolder) : _facts(DesktopFacts(dataFolder))
+{
+    const auto add = [this](const std::string& name, Methods methods) {
+        _classes["com.tollmere.framework." + name] = std::make_shared<NativeClass>(name, std::move(methods));
+    };
+    add("utils.NativeUtils", NativeUtils(_facts.Locale));
+    add("ui.UiHandler", UiHandler());
+    add("sns.GameServiceHandler", GameServiceHandler());
+    add("billing.BillingHandler", BillingHandler(dataFolder / "store.json"));
+    add("notification.NotificationHandler", NotificationHandler());
+    add("webview.WebViewHandler", WebViewHandler());
+    add("fs.FsHandler", FsHandler());
+    add("ApplicationLifecycle", ApplicationLifecycle());
+    add("DeviceInfo", DeviceInfo(_facts.UniqueIdentifier));
+}
+
+std::shared_ptr<NativePeer> Device::OpenClass(std::string_view name)
+{
+    const auto found = _classes.find(name);
+    return found == _classes.end() ? nullptr : found->second;
+}
+}

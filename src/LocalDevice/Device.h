@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Native/NativeSide.h"
+
+#include <filesystem>
+#include <map>
+
+namespace LocalDevice
+{
+/// The phone's native side, on a desktop. Nothing that it is given leaves the machine.
+class Device final : public Engine::NativeSide
+{
+public:
+    /// Keeps its identifier and its store's ledger in `dataFolder`. Throws when that cannot be written.
+    explicit Device(const std::filesystem::path& dataFolder);
+
+    std::shared_ptr<Engine::NativePeer> OpenClass(std::string_view name) override;
+    const Engine::DeviceFacts& Facts() const override { return _facts; }
+
+private:
+    Engine::DeviceFacts _facts;
+    std::map<std::string, std::shared_ptr<Engine::NativePeer>, std::less<>> _classes;
+};
+}

@@ -1,0 +1,199 @@
+#include "LocalDevice/Device.h"
+
+#include "Engine/Core/Files.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Frameworks/Velkor.Runtime/PlatformServices/Android/AndroidUtils.h"
+#include "Game/WX/WXUtils.h"
+#include "Support/Picture.h"
+#include "Support/PlatformTest.h"
+
+#include <sys/wait.h>
+
+namespace LocalDevice
+{
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::Field, testing::HasSubstr, testing::IsEmpty,
+    testing::MatchesRegex, testing::Not;
+using namespace Velkor;
+namespace fs = std::filesystem;
+
+constexpr auto GEMS = "skarvel.coin_2";
+constexpr auto CARD = "skarvel.sub_month";
+
+/// Each test starts the game's platform itself, some of them more than once.
+class DeviceTest : public Testing::PlatformTest
+{
+protected:
+    void SetUp() override {}
+
+    void Start()
+    {
+        Host.Native = std::make_shared<Device>(Folder.Path());
+        PlatformTest::SetUp();
+    }
+
+    void OpenStore()
+    {
+        Start();
+        Platform::OnFinishPurchaseProduct =
+            Platform::OnFinishRestoreProduct = [this](const BillingTransaction& order) { Orders.push_back(order); };
+        Platform::RequestProducts({BillingProduct::Create("", true, GEMS), BillingProduct::Create("", false, CARD),
+                                   BillingProduct::Create("", true, "skarvel.unknown")});
+        Step();
+    }
+
+    /// Runs the game in a process of its own, which is then cut off without a chance to save.
+    static void InEarlierRun(const Action& play)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            play();
+            _exit(HasFailure());
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+
+    std::vector<BillingTransaction> Orders;
+};
+
+TEST_F(DeviceTest, APurchaseIsHandedOverInEveryRunUntilItIsFinished)
+{
+    const auto note = Folder.Path() / "order";
+    InEarlierRun([&] {
+        OpenStore();
+        Platform::BuyProductByName(GEMS, "1002_0");
+        Step();
+        WriteFileAtomically(note, Orders.at(0).TransactionIdentifier);
+    });
+    InEarlierRun([&] {
+        OpenStore();
+        ASSERT_EQ(Orders.size(), 1);
+        EXPECT_EQ(Orders[0].TransactionIdentifier, ReadFile(note));
+        EXPECT_EQ(Orders[0].TransactionState, BillingTransactionState::PURCHASED);
+        EXPECT_EQ(Orders[0].DeveloperPayload, "1002_0");
+        EXPECT_THAT(Orders[0].TransactionReceipt, AllOf(HasSubstr(GEMS), HasSubstr(ReadFile(note))));
+        for (const BillingTransaction& order : {BillingTransaction(), Orders[0], Orders[0]})
+            Platform::FinishCompletedTransaction(order, false);
+    });
+    OpenStore();
+    EXPECT_THAT(Orders, IsEmpty());
+}
+
+TEST_F(DeviceTest, TheStoreSellsWhatHasAPriceAndRestoresWhatLasts)
+{
+    WriteFileAtomically(Folder.Path() / "store.json", "[{");
+    OpenStore();
+    EXPECT_TRUE(exists(Folder.Path() / "store.json.damaged"));
+    EXPECT_EQ(Platform::GetProduct(GEMS)->LocalizedPrice, "$4.99");
+    EXPECT_EQ(Platform::GetProduct("skarvel.unknown"), nullptr);
+
+    for (const char* product : {GEMS, CARD, "skarvel.unknown"})
+        Platform::BuyProductByName(product, "");
+    Step();
+    ASSERT_EQ(Orders.size(), 3);
+    EXPECT_NE(Orders[0].TransactionIdentifier, Orders[1].TransactionIdentifier);
+    EXPECT_EQ(Orders[2].TransactionState, BillingTransactionState::FAILED);
+
+    for (const BillingTransaction& order : std::exchange(Orders, {}))
+        Platform::FinishCompletedTransaction(order, false);
+    EXPECT_FALSE(Platform::IsProductPurchased(*Platform::GetProduct(GEMS)));
+    EXPECT_TRUE(Platform::IsProductPurchased(*Platform::GetProduct(CARD)));
+    Platform::RestorePurchases();
+    Step();
+    ASSERT_THAT(Orders, ElementsAre(Field(&BillingTransaction::ProductIdentifier, CARD)));
+    EXPECT_EQ(Orders[0].TransactionState, BillingTransactionState::RESTORED);
+}
+
+TEST_F(DeviceTest, APurchaseThatCannotBeRecordedFails)
+{
+    OpenStore();
+    create_directory(Folder.Path() / "store.json.tmp");
+    Platform::BuyProductByName(GEMS, "");
+    Step();
+    EXPECT_THAT(Orders, ElementsAre(Field(&BillingTransaction::TransactionState, BillingTransactionState::FAILED)));
+}
+
+TEST_F(DeviceTest, KeepsOnePrivateIdentifierAndSpeaksTheDesktopsLanguage)
+{
+    const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
+    EXPECT_NE(Device(Testing::TemporaryFolder().Path()).Facts().UniqueIdentifier, identifier);
+    EXPECT_EQ(status(Folder.Path() / "device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    Host.Settings["ConsentSettingId"] = "asked";
+    Start();
+    WXHelper::WXUtils::Login(Hear());
+    EXPECT_THAT(Heard, ElementsAre(identifier));
+    EXPECT_EQ(Platform::Lan(), "zh");
+    EXPECT_EQ(Platform::GetCountryCode(), "TW");
+
+    Platform::NotifyGameInit();
+    Step();
+    EXPECT_TRUE(Platform::HaveCompleteUserConsent());
+}
+
+TEST_F(DeviceTest, SharedSignInDataReachesNeitherAFileNorTheLog)
+{
+    Start();
+    EXPECT_THAT(Platform::GetSocialShareData(), Each(""));
+    Platform::SetSocialShareData("Google", "hush", "a@b.test");
+    EXPECT_THAT(Platform::GetSocialShareData(), ElementsAre("Google", "hush", "a@b.test"));
+
+    App.reset();
+    EXPECT_THAT(Logged.Text(), Not(HasSubstr("hush")));
+    for (const auto& file : fs::directory_iterator(Folder.Path()))
+        EXPECT_THAT(ReadFile(file), Not(HasSubstr("hush")));
+}
+
+TEST_F(DeviceTest, FilesReallyMove)
+{
+    Start();
+    create_directories(Folder.Path() / "from/inner");
+    WriteFileAtomically(Folder.Path() / "from/a", "A");
+    WriteFileAtomically(Folder.Path() / "from/inner/b", "B");
+    for (const bool recursive : {false, true})
+        AndroidUtils::MoveFiles("from", "to", recursive, Hear(), Hear("done "));
+    AndroidUtils::MoveFiles("absent", "to", true, Hear(), Hear("done "));
+    Step();
+
+    EXPECT_THAT(Heard, ElementsAre("1 1", "done ", "1 1", "done ", MatchesRegex("done .+")));
+    EXPECT_THAT(AndroidUtils::ReadFile("to/inner/b"), ElementsAre('B'));
+    EXPECT_THAT(AndroidUtils::ReadFile("from/a"), IsEmpty());
+}
+
+TEST_F(DeviceTest, WhatADesktopLacksIsRefusedWithANotice)
+{
+    setenv("LC_ALL", "en_GB.UTF-8", 1);
+    Start();
+    Platform::OnPayResult = Hear();
+    const RectTransform& place = SceneObject::CreateRect("Place").GetTransform().GetRect();
+    const std::pair<Action, Texts> cases[] = {
+        {[&] { Platform::SignIn(SocialPlatform::Google, "", Hear()); },
+         {R"({"PassportType":"Google","Error":"Not available on this device"})"}},
+        {[&] { Platform::AlipayBuy("order"); }, {R"(alipay {"error":"Not available on this device"})"}},
+        {[&] { Platform::ShowAlertDialog("", "", "Yes", Hear("closed")); }, {"closed"}},
+        {[&] { Platform::ShowAdvanceWebViewFrom("https://a.test/", place, Hear(), Hear(), Hear("failed: "), Hear()); },
+         {"failed: Not available on this device"}},
+        {[&] { Platform::ShowAIHelp("E001", ""); }, {}},
+    };
+    for (const auto& [request, answers] : cases)
+    {
+        EXPECT_EQ(SceneManager::FindObject("DeviceNotice"), nullptr);
+        request();
+        Step();
+        EXPECT_EQ(std::exchange(Heard, {}), answers);
+        EXPECT_NE(SceneManager::FindObject("DeviceNotice"), nullptr);
+        Wait(3);
+    }
+    EXPECT_EQ(Logged.Errors(), "");
+
+    Platform::ShowTapMoment();
+    Step();
+    const Testing::Picture picture;
+    picture.Save("device-notice");
+    EXPECT_NE(picture.At({540, 420}), picture.At({540, 960}));
+}
+}
