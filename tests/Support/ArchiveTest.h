@@ -1,14 +1,21 @@
 #pragma once
 
-#include "Support/EngineTest.h"
+#include "Engine/Core/Files.h"
+#include "Support/FrameworkTest.h"
 
 namespace Testing
 {
-/// An engine whose ABManager is ready to load the archives of `Host.PackageFolder`.
-class ArchiveTest : public EngineTest
+/// The framework, ready to load the archives that the game ships.
+class ArchiveTest : public FrameworkTest
 {
 protected:
-    void SetUp() override;
+    ArchiveTest() { Host.PackageFolder = Engine::ProgramFolder() / "package"; }
+
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        ASSERT_TRUE(StartArchives());
+    }
 
     /// Runs a manager's `Init` until it calls back.
     template <class Manager>

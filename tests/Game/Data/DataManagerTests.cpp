@@ -3,6 +3,7 @@
 #include "Game/Data/ConstText.h"
 #include "Game/Save/SaveManager.h"
 #include "Support/EngineTest.h"
+#include "Support/FakeNativeSide.h"
 #include "Support/Tables.h"
 
 #include "Gameconfig/fish.pb.h"
@@ -231,12 +232,15 @@ class ShopTablesTest : public DataManagerTest
 protected:
     ShopTablesTest()
     {
+        Host.Native = Native;
         Host.Settings["bundleId"] = "app.game.main";
         LoadTables({{"iap-Skarvelscoin", {"id: 1001 identifier: 'shop.coin.1' price: 0.5 cnyPrice: 6"}},
                     {"iap-Firstrecharge", {"id: 2 identifier: 'bare'", "id: 3 identifier: 'x.first' show: 1"}},
                     {"iap-Monthlycard", {"id: 4 identifier: 'pack.sub_month'"}},
                     {"iap-Levelpacket", {"id: 5"}}});
     }
+
+    std::shared_ptr<Testing::FakeNativeSide> Native = std::make_shared<Testing::FakeNativeSide>();
 };
 
 TEST_F(ShopTablesTest, ProductsAreSoldUnderTheBundlesName)
@@ -253,6 +257,12 @@ TEST_F(ShopTablesTest, ProductsAreSoldUnderTheBundlesName)
     EXPECT_EQ(Data.GetIapType("shop.coin.1"), 1001);
     EXPECT_EQ(Data.GetIapType("main.coin.1"), 0);
     EXPECT_EQ(Data.GetFirstRecharge()->id(), 3);
+}
+
+TEST_F(ShopTablesTest, TheAlipayFlavourKeepsIdentifiersAsWritten)
+{
+    Native->Results["GetGameConfig(FlavorVersion)"] = std::string("alipay");
+    EXPECT_EQ(Data.GetPlatformIapList().front().Identifier, "shop.coin.1");
 }
 
 TEST_F(ShopTablesTest, ARepeatedIdOrIdentifierFailsTheList)
