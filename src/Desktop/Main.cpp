@@ -1,11 +1,12 @@
 #include "Desktop/Browser.h"
 #include "Desktop/DataFolder.h"
 #include "Desktop/Options.h"
-#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Scene/Template.h"
 #include "Engine/Window/Window.h"
+#include "LocalDevice/Device.h"
+#include "LocalServer/Server.h"
+#include "SetUp.h"
 
 #include <csignal>
 #include <random>
@@ -17,29 +18,56 @@ namespace
 {
 using namespace Engine;
 
+/// Points the host at its balance server: the one in the options, or in the settings, or else a local one, which is
+/// then returned.
+std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& host)
+{
+    std::string& url = host.Settings["serverUrl"];
+    if (!options.ServerUrl.empty())
+        url = options.ServerUrl;
+    if (!options.CaFile.empty())
+        host.TrustedCertificate = ReadFile(options.CaFile);
+    if (!url.empty())
+    {
+        if (!url.starts_with("https://"))
+            throw Error("The server's address must start with https://");
+        url.erase(url.find_last_not_of('/') + 1);
+        return nullptr;
+    }
+
+    auto server = std::make_unique<LocalServer::Server>(LocalServer::Options{
+        .DatabaseFile = host.DataFolder / "players.db",
+        .ReadTable = LocalServer::TablesOfPackage(host.PackageFolder),
+        .Seed = std::random_device()(),
+        .AllowCheats = host.Settings["allowCheats"] == "true",
+    });
+    url = server->Url();
+    host.TrustedCertificate = server->CertificatePem();
+    return server;
+}
+
 void Play(const Options& options, const Settings& settings)
 {
     const DataFolder folder(options.DataFolder);
     Log::SetSink(Log::FileSink(folder.Path() / "skarvel.log", options.Verbose));
 
-    Window window("Skarvel", options.ScreenSize);
-    Application application({
+    Host host{
         .DataFolder = folder.Path(),
         .PackageFolder = ProgramFolder() / "package",
         .Settings = settings,
         .ScreenSize = options.ScreenSize,
         .Seed = std::random_device()(),
         .OpenUrl = OpenInBrowser,
+        .Native = std::make_shared<LocalDevice::Device>(folder.Path()),
         .UseKeyring = true,
         .UseAudioDevice = true,
-    });
-    Log::Info("Skarvel {} starts", Application::Version());
+    };
+    const auto localServer = ChooseServer(options, host);
 
-    // TODO(SetUp): start the local device, the local server and the game in place of the bare canvas.
-    const AssetPtr<Template> canvas = Resources::Load<Template>("Canvas");
-    if (!canvas)
-        throw Error("The package holds no canvas");
-    canvas->Instantiate();
+    Window window("Skarvel", options.ScreenSize);
+    Application application(std::move(host));
+    Log::Info("Skarvel {} starts", Application::Version());
+    Game::SetUp::StartGame();
     window.Run(application);
     Log::Info("Skarvel ends");
 }

@@ -40,6 +40,10 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, const s
     parser.add_option("--data-dir", options.DataFolder, "Where saves and the log go (default: $XDG_DATA_HOME/skarvel)")
         ->type_name("DIR");
     parser.add_option("--screen", screen, "The size of the phone's screen (default: " + screen + ")")->type_name("WxH");
+    parser.add_option("--server", options.ServerUrl, "A balance server to use in place of the built-in one")
+        ->type_name("URL");
+    parser.add_option("--ca-file", options.CaFile, "A certificate to trust for that server, in PEM form")
+        ->type_name("FILE");
     parser.add_flag("--verbose", options.Verbose, "Repeat the whole log on stderr");
     try
     {

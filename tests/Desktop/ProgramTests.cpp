@@ -53,6 +53,9 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"("$skarvel" --screen 1080x1920x2)", "--screen takes a size"},
         {R"(touch file && "$skarvel" --data-dir file/data)", "Cannot write to the data folder"},
         {R"(mkdir held && flock held/lock "$skarvel" --data-dir held)", "Another copy"},
+        {R"("$skarvel" --server http://example.org)", "https://"},
+        {R"("$skarvel" --server https://example.org --ca-file absent.pem)", "absent.pem"},
+        {R"(mkdir worn && seq 999 >worn/players.db && "$skarvel" --data-dir worn)", "players.db"},
         {R"("$skarvel")", "no display"},
     };
     for (const auto& c : cases)

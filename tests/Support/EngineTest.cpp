@@ -23,6 +23,7 @@ void EngineTest::Step(int frames, float seconds)
         Now += round<system_clock::duration>(duration<float>(seconds));
         Engine::HttpClient::FinishTransfers();
         App->Step(seconds);
+        AfterFrame();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Application.h"
-#include "Support/Finger.h"
 #include "Support/FakeNativeSide.h"
+#include "Support/Finger.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryFolder.h"
 
@@ -24,6 +24,8 @@ protected:
     void TearDown() override { App.reset(); }
 
     /// Transfers in flight finish before each frame.
+    virtual void AfterFrame() {}
+
     void Step(int frames = 1, float seconds = FRAME);
     void Wait(float seconds);
 

@@ -13,6 +13,8 @@ using namespace Engine;
 
 namespace
 {
+constexpr const char* FOLDER_VARIABLE = "SKARVEL_SCREENSHOTS";
+
 DrawList CurrentFrame()
 {
     DrawList list;
@@ -37,11 +39,16 @@ Color Picture::At(Vector2 point) const
 
 void Picture::Save(std::string_view name) const
 {
-    const char* folder = std::getenv("SKARVEL_SCREENSHOTS");
-    if (!folder)
+    if (!IsWanted())
         return;
-    std::filesystem::create_directories(folder);
-    WriteFileAtomically(fmt::format("{}/{}.png", folder, name), _bitmap.ToPng());
+    const std::filesystem::path file = fmt::format("{}/{}.png", std::getenv(FOLDER_VARIABLE), name);
+    std::filesystem::create_directories(file.parent_path());
+    WriteFileAtomically(file, _bitmap.ToPng());
+}
+
+bool Picture::IsWanted()
+{
+    return std::getenv(FOLDER_VARIABLE) != nullptr;
 }
 
 AssetPtr<Sprite> PlainSprite(Color color, Vector2 size)

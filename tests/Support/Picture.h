@@ -23,6 +23,7 @@ public:
 
     /// Writes <name>.png into the folder that SKARVEL_SCREENSHOTS names, if it is set.
     void Save(std::string_view name) const;
+    [[nodiscard]] static bool IsWanted();
 
 private:
     float _scale;

@@ -1,5 +1,7 @@
 #include "Support/TestServer.h"
 
+#include "Engine/Core/Error.h"
+
 namespace Testing
 {
 const std::vector<Table>& SmallTables()
@@ -77,6 +79,23 @@ void TestServer::Answer(const std::string& route, const LocalServer::Response& r
     _answers[route].insert(_answers[route].end(), times, response);
 }
 
+void TestServer::DropAnswer(const std::string& route, int times)
+{
+    const std::scoped_lock lock(_mutex);
+    _answersToDrop[route] += times;
+}
+
+void TestServer::Refuse(const std::string& route, pb::StatusCode result, int times)
+{
+    using namespace google::protobuf;
+    const Descriptor* type = DescriptorPool::generated_pool()->FindMessageTypeByName("pb." + route + "_RESULT");
+    if (!type)
+        throw Engine::Error("There is no route {}", route);
+    const std::unique_ptr<Message> answer(MessageFactory::generated_factory()->GetPrototype(type)->New());
+    answer->GetReflection()->SetEnumValue(answer.get(), type->FindFieldByName("Result"), result);
+    Answer(route, {.Body = answer->SerializeAsString()}, times);
+}
+
 void TestServer::Restart()
 {
     const std::scoped_lock lock(_mutex);
@@ -95,6 +114,13 @@ LocalServer::Response TestServer::Handle(const LocalServer::Request& request)
     const std::scoped_lock lock(_mutex);
     const std::string route = request.Path.starts_with("/op/") ? request.Path.substr(sizeof "/op/C_GS") : request.Path;
     _received[route].push_back(request);
+
+    if (int& toDrop = _answersToDrop[route]; toDrop > 0)
+    {
+        --toDrop;
+        _service->Handle(request);
+        return {LOST_IN_TRANSIT};
+    }
 
     auto& answers = _answers[route];
     if (answers.empty())

@@ -3,6 +3,7 @@
 #include "LocalServer/HttpsListener.h"
 #include "LocalServer/Service.h"
 #include "Support/Tables.h"
+#include "pb/statuscode.pb.h"
 
 #include <deque>
 #include <map>
@@ -30,6 +31,13 @@ public:
     /// Gives the next `times` requests to a route this response in place of serving them.
     void Answer(const std::string& route, const LocalServer::Response& response, int times = 1);
 
+    /// The next requests to a route fail in transit: before they are served, or after.
+    void DropRequest(const std::string& route, int times = 1) { Answer(route, {LOST_IN_TRANSIT}, times); }
+    void DropAnswer(const std::string& route, int times = 1);
+
+    /// Answers the next requests to a route with nothing but a failing `Result`.
+    void Refuse(const std::string& route, pb::StatusCode result = pb::PARAM_ERR, int times = 1);
+
     /// Forgets every cookie and keeps every player.
     void Restart();
 
@@ -40,11 +48,14 @@ public:
     LocalServer::Options Options;
 
 private:
+    static constexpr int LOST_IN_TRANSIT = 504;
+
     LocalServer::Response Handle(const LocalServer::Request& request);
 
     mutable std::mutex _mutex;
     std::optional<LocalServer::Service> _service;
     std::map<std::string, std::deque<LocalServer::Response>> _answers;
+    std::map<std::string, int> _answersToDrop;
     std::map<std::string, std::vector<LocalServer::Request>> _received;
     LocalServer::HttpsListener _listener;
 };

@@ -22,10 +22,16 @@ struct SortedRenderer
 };
 }
 
-void Camera::DrawWorld(DrawList& list)
+const Camera* Camera::Current()
 {
     const Camera* camera = nullptr;
     Roster<Camera>::ForEach([&](const Camera& running) { camera = &running; });
+    return camera;
+}
+
+void Camera::DrawWorld(DrawList& list)
+{
+    const Camera* camera = Current();
     if (!camera)
         return;
 

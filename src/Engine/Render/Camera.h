@@ -14,7 +14,10 @@ class DrawList;
 class Camera final : public Component
 {
 public:
-    /// Records the world as the running camera sees it; of several, the one that began to run last.
+    /// The running camera; of several, the one that began to run last. Null when there is none.
+    [[nodiscard]] static const Camera* Current();
+
+    /// Records the world as the current camera sees it.
     static void DrawWorld(DrawList& list);
 
     [[nodiscard]] Affine WorldToScreen() const;

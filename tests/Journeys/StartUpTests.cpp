@@ -1,0 +1,147 @@
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Storage/SettingsStore.h"
+#include "Frameworks/Velkor.Runtime/Platform.h"
+#include "Frameworks/Velkor/FSM/FSMManager.h"
+#include "Game/Save/SaveManager.h"
+#include "Game/State/StateBattle.h"
+#include "Game/State/StateHome.h"
+#include "Game/UI/AppUpdateTipsUI.h"
+#include "Game/UI/LoadingUI.h"
+#include "Support/Journey.h"
+
+namespace Testing
+{
+namespace
+{
+using StartUp = Journey;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+TEST_F(StartUp, ANewPlayerGoesFromTheSplashIntoTheFirstBattle)
+{
+    Start();
+    EXPECT_TRUE(SceneManager::FindObject("Splash"));
+    EXPECT_EQ(TextOf<LoadingUI>("bg/process"), "Loading ...");
+    WaitForClosed<LoadingUI>();
+    Settle();
+    Step();
+
+    EXPECT_TRUE(FSMManager::Instance().IsCurrent<StateBattle>());
+    EXPECT_FALSE(SceneManager::FindObject("Splash"));
+    EXPECT_THAT(Server().Received("LOGIN"), SizeIs(1));
+    EXPECT_THAT(Role().GetMails(), SizeIs(1));
+}
+
+TEST_F(StartUp, AnyOtherPlayerGoesHome)
+{
+    Prepare("CurrentStage: 2");
+    Boot();
+    EXPECT_TRUE(FSMManager::Instance().IsCurrent<StateHome>());
+}
+
+TEST_F(StartUp, ThePlayerIsTheSameAfterARestartAndAfterACrash)
+{
+    PrepareVeteran();
+    auto& uid = Shared<int64_t>();
+    auto& gold = Shared<int64_t>();
+    Launch([&] {
+        Boot();
+        uid = Role().GetUid();
+    });
+    Launch([&] {
+        Boot();
+        Role().RewardMail(Role().GetMails().at(0).mid(), nullptr);
+        Settle();
+        gold = Role().GetGold();
+        Kill();
+    });
+    PassTime(std::chrono::days(1));
+    Launch([&] {
+        Boot();
+        EXPECT_EQ(Role().GetUid(), uid);
+        EXPECT_EQ(Role().GetGold(), gold);
+    });
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(ServerRole().loginday(), 2);
+}
+
+TEST_F(StartUp, PausingSavesTheSettings)
+{
+    Launch([&] {
+        Start();
+        SettingsStore::SetInt("before", 1);
+        App->Pause(true);
+        SettingsStore::SetInt("after", 1);
+        App->Pause(false);
+        Kill();
+    });
+    Launch([&] {
+        Start();
+        EXPECT_TRUE(SettingsStore::HasKey("before"));
+        EXPECT_FALSE(SettingsStore::HasKey("after"));
+    });
+}
+
+TEST_F(StartUp, NothingLoadsBeforeThePlayerHasConsented)
+{
+    Host.Settings["ConsentSettingId"] = "europe";
+    Start();
+    EXPECT_THAT(Logged.Text(), HasSubstr("PRELUDE WaitConfirmUserConsent"));
+    EXPECT_FALSE(std::filesystem::exists(Host.DataFolder / "AssetBundles"));
+    WaitFor<LoadingUI>();
+}
+
+TEST_F(StartUp, TheSplashStaysWhenTheArchivesCannotBePutInPlace)
+{
+    Host.Settings["version"] = "9.9.9";  // The package has no manifest for it.
+    AllowError("");
+    Start();
+    Wait(1);
+    EXPECT_THAT(Logged.Text(), HasSubstr("Init False"));
+    EXPECT_EQ(FSMManager::Instance().GetCurrent(), nullptr);
+    EXPECT_FALSE(SceneManager::FindObject("Splash")->GetTransform().Child("process/Text").IsActive());
+}
+
+TEST_F(StartUp, ARefusedLoginLeavesTheFullBarAndTheSupportButton)
+{
+    Server().Refuse("LOGIN");
+    Start();
+    Await([&] { return !Server().Received("LOGIN").empty(); }, "the login");
+    Wait(20);
+    EXPECT_THAT(Server().Received("LOGIN"), SizeIs(1));
+    EXPECT_FALSE(Shows<LoadingUI>("bg/AIHelper/badge"));
+
+    SettingsStore::SetInt("AIHELP_UNREAD_MSG_NUM", 2);
+    Platform::OnUpdateAIHelpRedPoint();
+    EXPECT_TRUE(Shows<LoadingUI>("bg/AIHelper/badge"));
+    Tap<LoadingUI>("bg/AIHelper");
+    EXPECT_FALSE(Shows<LoadingUI>("bg/AIHelper/badge"));
+}
+
+TEST_F(StartUp, ALoginThatIsLostOnTheWayIsRetried)
+{
+    Server().DropRequest("SERVER");
+    Server().DropAnswer("LOGIN");
+    Boot();
+    EXPECT_THAT(Server().Received("LOGIN"), SizeIs(2));
+    EXPECT_THAT(ServerRecord().mails(), SizeIs(1));
+}
+
+TEST_F(StartUp, AnOldVersionIsSentToTheStore)
+{
+    std::vector<std::string> opened;
+    Host.OpenUrl = [&](const std::string& url) { opened.push_back(url); };
+    ServerOptions.MinimumAppVersion = 990000;
+    ServerOptions.AppStoreUrl = "https://store.example/skarvel";
+    Start();
+    Tap<AppUpdateTipsUI>("dialog/Button");
+    TapScreen({20, 20});
+    Wait(1);
+
+    EXPECT_THAT(opened, ElementsAre("https://store.example/skarvel"));
+    EXPECT_TRUE(IsOpen<AppUpdateTipsUI>());
+    EXPECT_THAT(Server().Received("LOGIN"), SizeIs(0));
+}
+}
+}
