@@ -110,8 +110,7 @@ TestServer& Journey::Server()
 void Journey::Start()
 {
     std::ignore = Server();
-    if (!Host.Native)
-        Host.Native = std::make_shared<LocalDevice::Device>(Host.DataFolder);
+    Host.Native = std::make_shared<LocalDevice::Device>(Host.DataFolder);
     App.emplace(Host);
     if (Language)
         SettingsStore::SetInt("LAN", *Language);

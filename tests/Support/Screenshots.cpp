@@ -9,6 +9,7 @@ namespace Testing
 namespace
 {
 constexpr std::array LANGUAGE_FOLDERS = {"en", "cn"};
+constexpr float PICTURE_SCALE = 2.0f / 3;
 }
 
 Screenshots::Screenshots()
@@ -32,6 +33,6 @@ void Screenshots::InBothLanguages(const Action& play)
 void Screenshots::Shoot(std::string_view name) const
 {
     if (Picture::IsWanted())
-        Picture(1).Save(fmt::format("{}/{}", LANGUAGE_FOLDERS.at(Language.value_or(0)), name));
+        Picture(PICTURE_SCALE).Save(fmt::format("{}/{}", LANGUAGE_FOLDERS.at(Language.value_or(0)), name));
 }
 }
