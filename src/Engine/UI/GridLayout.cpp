@@ -11,12 +11,14 @@ void GridLayout::Arrange(int axis)
     const int along = StartAxis == GridAxis::Horizontal ? 0 : 1;
     const bool mirrored = StartCorner == GridCorner::LowerRight ||
                           StartCorner == (axis == 0 ? GridCorner::UpperRight : GridCorner::LowerLeft);
-    const float start = AlignedStart(axis, Span(axis, shape[axis]));
 
     for (int i = 0; i < std::ssize(members); ++i)
     {
         const int place = axis == along ? i % shape[along] : i / shape[along];
-        const auto cell = static_cast<float>(mirrored ? shape[axis] - 1 - place : place);
+        const int rest = static_cast<int>(members.size()) - (i - place);
+        const int cells = AlignsShortLine && axis == along ? std::min(shape[axis], rest) : shape[axis];
+        const float start = AlignedStart(axis, Span(axis, cells));
+        const auto cell = static_cast<float>(mirrored ? cells - 1 - place : place);
         RectTransform& child = *members[i];
         const float scale = std::abs(child.LocalScale()[axis]);
         const float size = scale == 1 ? CellSize[axis] : child.Size()[axis];
@@ -33,7 +35,7 @@ void GridLayout::Describe(Fields& fields)
 {
     LayoutGroup::Describe(fields);
     fields("cell", CellSize)("spacing", Spacing)("corner", StartCorner)("axis", StartAxis);
-    fields("constraint", Constraint)("count", ConstraintCount);
+    fields("constraint", Constraint)("count", ConstraintCount)("alignsShortLine", AlignsShortLine);
 }
 
 glm::ivec2 GridLayout::Shape(int count) const

@@ -50,6 +50,7 @@ public:
     GridAxis StartAxis = GridAxis::Horizontal;  ///< The direction that fills first.
     GridConstraint Constraint = GridConstraint::Flexible;
     int ConstraintCount = 1;
+    bool AlignsShortLine = false;  ///< A last line that is not full is aligned by itself, and leaves the columns.
 
     void Arrange(int axis) override;
     [[nodiscard]] float PreferredSize(int axis) const override;

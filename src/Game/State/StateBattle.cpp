@@ -5,7 +5,7 @@
 #include "Game/Events/BattleEvent.h"
 #include "Game/Sounds/SoundManager.h"
 #include "Game/State/Preparation.h"
-#include "Game/UI/Screens.h"
+#include "Game/UI/Battle/BattleBgUI.h"
 #include "Game/WX/WXUtils.h"
 
 namespace Game
@@ -27,7 +27,7 @@ void StateBattle::OnEnter(const Args& args)
 {
     EventManager::Instance().Register<BattleEvent>(this, &StateBattle::OnBattleEvent);
     Start(args.Get<int>(0));
-    // TODO(BattleBgUI): OpenUI<BattleBgUI>();
+    OpenUI<BattleBgUI>();
 }
 
 void StateBattle::OnUpdate()

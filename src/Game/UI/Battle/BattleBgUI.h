@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Frameworks/Velkor/UI/BaseUI.h"
-#include "Game/Common.h"
+#include "Game/UI/Screens.h"
 
 namespace Game
 {
-/// What lies beneath the battle's other screens. It is opened with nothing.
+/// What lies beneath the battle's other screens. Opened with nothing.
 class BattleBgUI final : public BaseUI
 {
 private:
-    UIDescription GetDescription() const override;
+    UIDescription GetDescription() const override { return DescribeScreen("Battle/BattleBg", UILayer::Under); }
 };
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Frameworks/Velkor/UI/BaseUI.h"
 #include "Game/Battle/Logic/Skills/BattleSkill.h"
 #include "Game/UI/Battle/BattleSkillChooseItem.h"
+#include "Game/UI/Screens.h"
 
 namespace Game
 {
-/// Offers up to three skills or upgrades. It is opened with the stage, the hero's `SkillsByGroup`, and the number of
-/// battles already fought on the stage.
+/// Offers up to three skills or upgrades.
+/// Opened with {int level, SkillsByGroup the hero's skills, int battles already fought on the level}.
 class BattleChooseSkillUI final : public BaseUI
 {
 public:
@@ -17,11 +17,13 @@ public:
     class View final : public BaseUI::View
     {
     public:
-        View(SceneObject& sceneObject, BaseUI* ui);
+        using BaseUI::View::View;
 
         void Refresh(std::span<const int> offer, const SkillsByGroup& heroSkills, const OnSelected& onSelected);
 
     private:
+        void OnCreate() override;
+
         std::vector<std::unique_ptr<BattleSkillChooseItem>> _skillChooseItems;
     };
 
@@ -29,7 +31,11 @@ public:
     void SetSelectedListener(OnSelected callback) { _onSelected = std::move(callback); }
 
 private:
-    UIDescription GetDescription() const override;
+    UIDescription GetDescription() const override
+    {
+        return DescribeScreen("Battle/ChooseSkill", UILayer::Normal, {.BlackMask = true});
+    }
+
     void OnShow(const Args& args) override;
     void OnUpdate() override;
     void OnClose() override;

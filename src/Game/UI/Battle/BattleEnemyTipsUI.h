@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Frameworks/Velkor/UI/BaseUI.h"
-#include "Game/Common.h"
+#include "Game/UI/Countdown.h"
+#include "Game/UI/Screens.h"
 
 namespace Game
 {
-/// Warns briefly of an elite wave. It is opened with whether that is a boss.
+/// Warns briefly of an elite wave. Opened with {bool boss}.
 class BattleEnemyTipsUI final : public BaseUI
 {
 public:
@@ -19,11 +19,17 @@ public:
     private:
         void OnUpdate() override;
 
-        float _time = 0;
+        Transform& _boss = Child("boss");
+        Transform& _normal = Child("normal");
+        Countdown _time;
     };
 
 private:
-    UIDescription GetDescription() const override;
-    void OnShow(const Args& args) override;
+    UIDescription GetDescription() const override
+    {
+        return DescribeScreen("Battle/BattleEnemyTips", UILayer::Normal, {.BlackMask = true});
+    }
+
+    void OnShow(const Args& args) override { GetView<View>()->Refresh(args.Get<bool>(0)); }
 };
 }

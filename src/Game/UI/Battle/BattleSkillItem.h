@@ -39,8 +39,7 @@ public:
     [[nodiscard]] BattleSkill* Skill() const;
 
 private:
-    void ShowGroup(int group);
-    void ShowLevel(int level);
+    void Show(int group, const BattleSkill* live);
 
     TouchMove& _touchListener;
     Transform& _bg;

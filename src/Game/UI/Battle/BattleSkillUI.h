@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Frameworks/Velkor/UI/BaseUI.h"
-#include "Game/Common.h"
 #include "Game/UI/Battle/BattleSkillItem.h"
+#include "Game/UI/Screens.h"
 
 #include <span>
 
 namespace Game
 {
-/// The skill bar, opened with the hero's screen point. A tap on a slot casts, a drag aims, and a long touch explains.
+/// The skill bar: a tap on a slot casts, a drag aims, and a long touch explains.
+/// Opened with {Vector3 the hero's screen point}.
 class BattleSkillUI final : public BaseUI
 {
 public:
@@ -18,11 +18,12 @@ public:
     class View final : public BaseUI::View
     {
     public:
-        View(SceneObject& sceneObject, BaseUI* ui);
+        using BaseUI::View::View;
 
     private:
         friend class BattleSkillUI;
 
+        void OnCreate() override;
         void OnUpdate() override;
 
         void Listen(BattleSkillItem& item);
@@ -33,8 +34,8 @@ public:
         void Cast(const BattleSkillItem& item, std::optional<Vector3> point) const;
 
         std::vector<std::unique_ptr<BattleSkillItem>> _skillList;
-        RectTransform& _line;
-        Transform& _targetArea;
+        RectTransform& _line = Safe().Child<RectTransform>("Line");
+        Transform& _targetArea = _line.Child("Image");
         BattleSkillItem* _currentSkillItem = nullptr;
         Vector2 _heroPos{0};
     };
@@ -45,7 +46,7 @@ public:
     void SetSkillListener(OnSkill onskill) { _onSkill = std::move(onskill); }
 
 private:
-    UIDescription GetDescription() const override;
+    UIDescription GetDescription() const override { return DescribeScreen("Battle/BattleSkill", UILayer::Layout1); }
     void OnShow(const Args& args) override;
     void OnClose() override;
 

@@ -1,18 +1,7 @@
 #pragma once
 
-#include "Frameworks/Velkor/UI/BaseUI.h"
-#include "Game/Common.h"
+#include "Frameworks/Velkor/Views/ProgressView.h"
 #include "Game/UI/Battle/FlyingSprites.h"
-
-namespace Engine
-{
-class Text;
-}
-
-namespace Velkor::UI
-{
-class ProgressView;
-}
 
 namespace pb
 {
@@ -23,20 +12,20 @@ namespace Game
 {
 struct PlayerOpSkillEvent;
 
-/// The battle's HUD, opened with the stage and the enemy cap. It remembers what it is told before its view exists.
-///
-/// Points are screen points.
+/// The battle's HUD. It remembers what it is told before its view exists, and its points are screen points.
+/// Opened with {int level, int enemy cap}.
 class BattleUI final : public BaseUI
 {
 public:
     class View final : public BaseUI::View
     {
     public:
-        View(SceneObject& sceneObject, BaseUI* ui);
+        using BaseUI::View::View;
 
     private:
         friend class BattleUI;
 
+        void OnCreate() override;
         void OnUpdate() override;
         void OnShow(int level, int enemyMaxCount);
         void OnClose();
@@ -49,19 +38,23 @@ public:
         void SetAuto(bool on) const;
         void RefreshAuto() const;
 
-        Text& _levelText;
-        ProgressView& _progressAni;
-        Text& _lastWaveText;
-        Text& _nextWaveTime;
-        Text& _dropCoinText;
-        Text& _dropPetText;
-        RectTransform& _auto;
-        Transform& _dps;
-        Text& _dpsText;
-        Transform& _boolRedPoint;
-        FlyingSprites _coins;
-        FlyingSprites _pets;
-        FlyingSprites _souls;
+        Text& _levelText = Safe().Child<Text>("top/leve");
+        ProgressView& _progressAni = RegisterView<ProgressView>(Safe().Child("top/processAni"));
+        Text& _lastWaveText = Safe().Child<Text>("top/last");
+        Text& _nextWaveTime = Safe().Child<Text>("top/time");
+        Text& _dropCoinText = Safe().Child<Text>("top/Gold/num");
+        Text& _dropPetText = Safe().Child<Text>("top/Box/num");
+        Transform& _auto = Safe().Child("bottom/auto");
+        Transform& _dps = Safe().Child("bottom/dps");
+        Text& _dpsText = _dps.Child<Text>("num");
+        Transform& _boolRedPoint = Safe().Child("bottom/book/badge");
+
+        Transform& _cacheRoot = Child("cache");
+        Transform& _coinIcon = Safe().Child("top/Gold/icon");
+        Transform& _petIcon = Safe().Child("top/Box/icon");
+        FlyingSprites _coins{_coinIcon, _coinIcon, Safe(), _cacheRoot};
+        FlyingSprites _pets{_petIcon, _petIcon, Safe(), _cacheRoot};
+        FlyingSprites _souls{Child("soul"), _progressAni.Child("Fill Area/Fill/node"), Safe(), _cacheRoot};
         int _maxDps = 0;
     };
 
@@ -80,7 +73,7 @@ public:
     void CreateEnemy(const Vector3& point);
 
 private:
-    UIDescription GetDescription() const override;
+    UIDescription GetDescription() const override { return DescribeScreen("Battle/Battle", UILayer::Normal); }
     void OnShow(const Args& args) override;
     void OnClose() override;
 

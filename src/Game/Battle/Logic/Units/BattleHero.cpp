@@ -1,5 +1,6 @@
 #include "Game/Battle/Logic/Units/BattleHero.h"
 
+#include "Game/Battle/BattlePrefs.h"
 #include "Game/Battle/Logic/BattleField.h"
 #include "Game/Data/DataManager.h"
 #include "Game/Data/PlayerPrefsManager.h"
@@ -34,7 +35,7 @@ void BattleHero::SetAttackTarget(int targetId)
 
 bool BattleHero::IsAutoSkill() const
 {
-    return PlayerPrefsManager::Instance().GetBool("HERO_AUTO_SKILL");
+    return PlayerPrefsManager::Instance().GetBool(HERO_AUTO_SKILL);
 }
 
 std::optional<std::vector<int>> BattleHero::GetAttackTargets()
