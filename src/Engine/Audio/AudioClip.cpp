@@ -13,15 +13,19 @@ AudioClip::AudioClip(std::string_view wav)
         throw Error("Damaged sound: {}", SDL_GetError());
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(bytes, SDL_FreeWAV);
 
-    const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> converter(
-        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, CHANNELS, SAMPLE_RATE),
-        SDL_FreeAudioStream);
-    if (!converter || SDL_AudioStreamPut(converter.get(), bytes, static_cast<int>(size)) != 0 ||
-        SDL_AudioStreamFlush(converter.get()) != 0)
+    // SDL's streaming converter would lose the end of a resampled sound.
+    SDL_AudioCVT converter;
+    if (SDL_BuildAudioCVT(&converter, format.format, format.channels, format.freq, AUDIO_S16SYS, CHANNELS,
+                          SAMPLE_RATE) < 0)
         throw Error("Cannot convert a sound: {}", SDL_GetError());
 
-    const int converted = SDL_AudioStreamAvailable(converter.get());
-    _samples.resize(converted / sizeof(int16_t));
-    SDL_AudioStreamGet(converter.get(), _samples.data(), converted);
+    std::vector<Uint8> buffer(bytes, bytes + size);
+    buffer.resize(buffer.size() * converter.len_mult + 1);
+    converter.buf = buffer.data();
+    converter.len = static_cast<int>(size);
+    SDL_ConvertAudio(&converter);
+
+    const auto* samples = reinterpret_cast<const int16_t*>(buffer.data());
+    _samples.assign(samples, samples + converter.len_cvt / sizeof(int16_t));
 }
 }
