@@ -65,6 +65,7 @@ void Play(const Options& options, const Settings& settings)
     const auto localServer = ChooseServer(options, host);
 
     Window window("Skarvel", options.ScreenSize);
+    host.Quit = [&window] { window.Close(); };
     Application application(std::move(host));
     Log::Info("Skarvel {} starts", Application::Version());
     Game::SetUp::StartGame();

@@ -17,6 +17,9 @@ public:
     /// arrives. It leaves the application paused.
     void Run(Application& application);
 
+    /// Ends `Run` after the current frame.
+    void Close() { _closed = true; }
+
 private:
     void HandleEvents(Application& application);
     void SetPaused(Application& application, bool paused);
