@@ -28,7 +28,7 @@ std::string CounterText(int type, int64_t amount)
 
 int64_t Held(int type)
 {
-    return SaveManager::Instance().Role().GetRes(type);
+    return Role().GetRes(type);
 }
 }
 

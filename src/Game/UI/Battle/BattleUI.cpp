@@ -10,6 +10,7 @@
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Battle/BattleControls.h"
 #include "Game/UI/Battle/BattlePauseUI.h"
+#include "Game/UI/BookUI.h"
 #include "Game/UI/Guides.h"
 
 namespace Game
@@ -134,7 +135,7 @@ void BattleUI::View::OnCreate()
     });
     UIHelper::SetOnClick(Safe().Child("bottom/book"), [] {
         RaiseBattleEvent(BattleEvent::Op::Pause);
-        // TODO(BookUI): OpenUI<BookUI>();
+        OpenUI<BookUI>();
     });
     UIHelper::SetOnClick(_auto, [this] {
         SetAuto(!IsAuto());

@@ -56,7 +56,7 @@ void CostButtonView::Dispose()
 
 bool CostButtonView::CanPay() const
 {
-    return SaveManager::Instance().Role().GetRes(_itemType) >= _value;
+    return Role().GetRes(_itemType) >= _value;
 }
 
 void CostButtonView::Click() const

@@ -67,7 +67,7 @@ void PetItemView::Click() const
 void PetItemView::OnPetLevelUp(const PetLevelUpEvent& event)
 {
     if (_pet && _pet->id() == event.PetId)
-        Refresh(SaveManager::Instance().Role().GetPet(event.PetId), IsSelected(), _enable);
+        Refresh(Role().GetPet(event.PetId), IsSelected(), _enable);
 }
 
 std::string PetIconName(int petType)

@@ -1,0 +1,95 @@
+#include "Game/UI/SettingUI.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Storage/SettingsStore.h"
+#include "Frameworks/Velkor.Runtime/Platform.h"
+#include "Frameworks/Velkor/EventBus/EventManager.h"
+#include "Game/Config.h"
+#include "Game/Data/PlayerPrefsManager.h"
+#include "Game/Events/SaveEvent.h"
+#include "Game/Save/SaveManager.h"
+
+namespace Game
+{
+namespace
+{
+constexpr auto LANGUAGE_KEY = "LAN";
+constexpr auto COMMUNITY_KEY = "GO_TO_DISCORD";
+
+void SaveFlag(std::string_view key, bool value)
+{
+    PlayerPrefsManager::Instance().SaveBool(key, value);
+    PlayerPrefsManager::Instance().Save();
+}
+}
+
+void SettingUI::View::OnCreate()
+{
+    DialogView::OnCreate();
+    _dropdown.SetOptions({LocalizationManager::SUPPORT_LAN.begin(), LocalizationManager::SUPPORT_LAN.end()});
+    _dropdown.OnValueChanged.Add([this](int language) { ChooseLanguage(language); });
+    for (Option& option : _options)
+        option.Switch.SetOnChange([key = option.Key](bool on) { SaveFlag(key, on); });
+
+    UIHelper::SetOnClick(Dialog().Child("top/btn_close"), [this] { Close(); });
+    UIHelper::SetOnClick(Dialog().Child("bot/Discord"), [this] { OpenCommunity(); });
+    UIHelper::SetOnClick(Dialog().Child("bot/AIHelper"), [this] {
+        Platform::ShowAIHelp("E001", "");
+        OnUpdateAIHelpRedPoint();
+    });
+    _helperTips.SetActive(false);
+}
+
+void SettingUI::View::Refresh()
+{
+    StopListening();
+    Platform::OnUpdateAIHelpRedPoint.Add(this, [this] { OnUpdateAIHelpRedPoint(); });
+
+    const PlayerPrefsManager& prefs = PlayerPrefsManager::Instance();
+    _dropdown.SetValue(prefs.GetInt(LANGUAGE_KEY));
+    for (Option& option : _options)
+        option.Switch.SetValue(prefs.GetBool(option.Key, true));
+    _discordRedPoint.SetActive(!prefs.GetBool(COMMUNITY_KEY));
+    ShowUid();
+}
+
+void SettingUI::View::StopListening()
+{
+    Platform::OnUpdateAIHelpRedPoint.Remove(this);
+}
+
+void SettingUI::View::ChooseLanguage(int language) const
+{
+    PlayerPrefsManager& prefs = PlayerPrefsManager::Instance();
+    if (language == prefs.GetInt(LANGUAGE_KEY))
+        return;
+    prefs.SaveInt(LANGUAGE_KEY, language);
+    LocalizationManager::Instance().SetLan(language);
+    prefs.Save();
+    ShowUid();
+}
+
+void SettingUI::View::OpenCommunity() const
+{
+    _discordRedPoint.SetActive(false);
+    SaveFlag(COMMUNITY_KEY, true);
+    EventManager::Instance().Trigger<GotoDiscordEvent>();
+    Application::OpenUrl(Config::DISCORD_URL());
+}
+
+void SettingUI::View::ShowUid() const
+{
+    _uidText.SetText(Localize("USER_ID", Role().GetUid()));
+}
+
+void SettingUI::View::OnUpdateAIHelpRedPoint() const
+{
+    _helperTips.SetActive(SettingsStore::GetInt("AIHELP_UNREAD_MSG_NUM") > 0);
+}
+
+void SettingUI::OnClose()
+{
+    if (View* view = GetView<View>())
+        view->StopListening();
+}
+}
