@@ -23,6 +23,7 @@ const std::vector<Table>& SmallTables()
         {"logic-Unit",
          {"type: 2", "type: 101", "type: 102", "type: 10101", "type: 10102", "type: 10104", "type: 10201",
           "type: 10202", "type: 10204"}},
+        {"view-Unitview", {"type: 10202 name: 'Frog' skinLevel: 1"}},
         {"skill-Masterskill", {"type: 2010", "type: 10100"}},
         {"item-Itempage",
          {"type: ITEM_CLASS_BAIT min: 30001 max: 30999", "type: ITEM_CLASS_FISH min: 40001 max: 40999"}},
