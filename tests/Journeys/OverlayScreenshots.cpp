@@ -33,6 +33,14 @@ TEST_F(Screenshots, Overlays)
         Shoot<GuideUI>("", 2);
         CloseUI<GuideUI>();
 
+        RectTransform& control =
+            SceneObject::CreateRect("control", &CanvasManager::Instance().GetHUD("Controls")).Get<RectTransform>();
+        control.SetPosition({middle.x, 120, 0});
+        control.SetSize({220, 180});
+        ContinueGuide(Guide::FIRST_PET, 1, control);
+        Shoot<GuideUI>("control", 1.4f);
+        CloseUI<GuideUI>();
+
         OpenUI<TalkPopUI>({Localize("GUIDE_15_0"), middle, 2.0f});
         Shoot<TalkPopUI>("", 1.9f);
         WaitForClosed<TalkPopUI>();

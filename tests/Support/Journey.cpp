@@ -2,6 +2,7 @@
 
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Storage/SettingsStore.h"
+#include "Frameworks/Velkor/ABSystem/ABPathResolve.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/NetLoadingUI.h"
 #include "LocalDevice/Device.h"
@@ -23,6 +24,17 @@ constexpr float SETTLE_SECONDS = 0.5f;
 
 /// Enough for a screen's first opening to bring its view.
 constexpr int LOAD_FRAMES = 5;
+
+/// Spares the game the copying of its archives, which takes a frame and a write to the disk for each.
+void LinkArchives(const Host& host)
+{
+    const std::filesystem::path folder = host.DataFolder / ABPathResolve::ROOT_NAME;
+    if (!create_directory(folder))
+        return;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(host.PackageFolder))
+        if (file.extension() == ".zip")
+            create_symlink(file, folder / file.filename());
+}
 
 /// Of several entries for one item, the last one counts.
 void MergeItems(pb::Role& role)
@@ -119,6 +131,7 @@ void Journey::Start()
 
 void Journey::Boot()
 {
+    LinkArchives(Host);
     Start();
     Await([] { return SaveManager::Instance().IsOnline(); }, "the login", BOOT_SECONDS);
     Step(LOAD_FRAMES);

@@ -62,7 +62,7 @@ protected:
     /// Starts the game and runs it until the player is logged in and has left the loading screen.
     void Boot();
 
-    /// Starts the game and runs no frame.
+    /// Starts the game, with its archives still to copy, and runs no frame.
     void Start();
 
     /// Runs `play`, which calls `Boot`, in a process of its own, and then quits the game. The data folder and the clock

@@ -21,6 +21,10 @@ std::string ReadFile(const std::filesystem::path& file)
 {
     const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
     std::string bytes;
+    std::error_code hasNoSize;
+    if (const uintmax_t size = file_size(file, hasNoSize); !hasNoSize)
+        bytes.reserve(size);
+
     char block[1 << 16];
     while (stream && !std::feof(stream.get()) && !std::ferror(stream.get()))
         bytes.append(block, std::fread(block, 1, sizeof block, stream.get()));
