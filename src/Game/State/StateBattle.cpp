@@ -1,11 +1,17 @@
 #include "Game/State/StateBattle.h"
 
+#include "Engine/Core/Time.h"
 #include "Frameworks/Velkor/ABSystem/ABManager.h"
 #include "Frameworks/Velkor/EventBus/EventManager.h"
+#include "Game/Battle/BattleUtils.h"
+#include "Game/Battle/Client/BattleClientField.h"
 #include "Game/Events/BattleEvent.h"
+#include "Game/Save/SaveManager.h"
 #include "Game/Sounds/SoundManager.h"
 #include "Game/State/Preparation.h"
 #include "Game/UI/Battle/BattleBgUI.h"
+#include "Game/UI/Battle/DefeatUI.h"
+#include "Game/UI/Battle/VictoryUI.h"
 #include "Game/WX/WXUtils.h"
 
 namespace Game
@@ -19,8 +25,11 @@ constexpr int REPORT_BATTLE_START = 2;
 void StateBattle::OnPerformInitialization(Action callback)
 {
     CanvasManager::Instance().GetHUD("[HUD_BATTLE]");
-    // TODO(BattleClientField): in LoadSceneRoot(SCENE_AB, SCENE_NAME, ...), build _battleField, SetActive(false), then:
-    FinishPreparation(LOADING_SHARE, callback);
+    LoadSceneRoot(SCENE_AB, SCENE_NAME, [this, callback = std::move(callback)](SceneObject& root) {
+        _battleField = std::make_unique<BattleClientField>(root);
+        _battleField->SetActive(false);
+        FinishPreparation(LOADING_SHARE, callback);
+    });
 }
 
 void StateBattle::OnEnter(const Args& args)
@@ -32,13 +41,31 @@ void StateBattle::OnEnter(const Args& args)
 
 void StateBattle::OnUpdate()
 {
-    // TODO(BattleClientField): ExecFrame(Time::DeltaTime()); when the battle has ended, report it and show the result.
+    const BattleState state = _battleField->ExecFrame(Time::DeltaTime());
+    if (state != BattleState::Victory && state != BattleState::Defeat)
+        return;
+
+    const bool victory = state == BattleState::Victory;
+    const float time = _battleField->GetTime();
+    const BattleRewards::Haul haul = _battleField->GetRealReward(victory);
+    Finish();
+
+    const auto showResult = [victory, time, level = _levelIndex](const std::optional<ItemList>& items,
+                                                                 const std::optional<PetList>& pets) {
+        const Args args{time, level, items.value_or(ItemList()), pets.value_or(PetList())};
+        if (victory)
+            OpenUI<VictoryUI>(args);
+        else
+            OpenUI<DefeatUI>(args);
+    };
+    Role().SetIllustration();
+    Role().BattleFinish(_levelIndex, haul.Items, haul.Pets, victory, BattleUtils::Ceil(time), showResult);
 }
 
 void StateBattle::OnExit()
 {
     Finish();
-    // TODO(BattleClientField): _battleField->SetActive(false);
+    _battleField->SetActive(false);
     CanvasManager::Instance().CloseAll();
     ABManager::Instance().UnloadUnusedAssets();
     EventManager::Instance().Unregister<BattleEvent>(this, &StateBattle::OnBattleEvent);
@@ -54,18 +81,19 @@ void StateBattle::ReStart()
 {
     WXUtils::ReportHome(_levelIndex, REPORT_BATTLE_START);
     SoundManager::Instance().PlayMusic("bgm");
-    // TODO(BattleClientField): _battleField->Dispose(), then Start(_levelIndex).
+    _battleField->Dispose();
+    _battleField->Start(_levelIndex);
 }
 
-void StateBattle::SetStop(bool /*pause*/)
+void StateBattle::SetStop(bool pause)
 {
-    // TODO(BattleClientField): _battleField->SetPause(pause);
+    _battleField->SetPause(pause);
 }
 
 void StateBattle::Finish()
 {
     SoundManager::Instance().PauseMusic();
-    // TODO(BattleClientField): _battleField->Dispose();
+    _battleField->Dispose();
 }
 
 void StateBattle::OnBattleEvent(const BattleEvent& event)

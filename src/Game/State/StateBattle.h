@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Frameworks/Velkor/FSM/BaseState.h"
-#include "Game/Common.h"
+#include "Game/Battle/Logic/BattleField.h"
 
 namespace Game
 {
@@ -26,10 +26,13 @@ public:
     /// Stops the music and clears the field.
     void Finish();
 
+    /// Exists once the state has been prepared.
+    [[nodiscard]] BattleField& Field() const { return *_battleField; }
+
 private:
     void OnBattleEvent(const BattleEvent& event);
 
-    // TODO(BattleClientField): std::unique_ptr<BattleField> _battleField;
+    std::unique_ptr<BattleField> _battleField;
     int _levelIndex = 0;
 };
 }

@@ -40,10 +40,10 @@ public:
     virtual void Start(int levelIndex);
 
     /// Gives `Victory` or `Defeat` once, in the frame in which it happens, and `None` from then on.
-    BattleState ExecFrame(float deltaTime);
+    virtual BattleState ExecFrame(float deltaTime);
 
     /// Pauses do not nest: one `false` ends any number of `true`s.
-    void SetPause(bool pause);
+    virtual void SetPause(bool pause);
 
     /// Ends the battle, and drops whatever still waits to happen in it.
     virtual void Dispose();

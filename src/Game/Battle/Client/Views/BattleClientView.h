@@ -20,14 +20,13 @@ public:
     [[nodiscard]] Transform& Root() const { return BaseBehaviour::GetTransform(); }
     [[nodiscard]] Transform& GetTransform() const override { return Root(); }
 
+    /// The skin of a pet, or of its effect, at a skin level.
+    [[nodiscard]] static std::string SkinOfLevel(int level) { return fmt::format("00{}", level); }
+
     /// Whenever it is taken from the free stack.
     virtual void OnResume() {}
     /// Puts it on the free stack. Its owner must forget it.
     void Dispose() override;
-
-protected:
-    /// The skin of a pet, or of its effect, at a skin level.
-    [[nodiscard]] static std::string SkinOfLevel(int level) { return fmt::format("00{}", level); }
 
 private:
     BattleViewInfo _info;
