@@ -1,7 +1,10 @@
 # How everything is compiled and linked.
 
 option(SKARVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(SKARVEL_BUNDLE "Compile the files of a module together, for a fast cold build" OFF)
 option(SKARVEL_WARNINGS_AS_ERRORS "Fail the build on any warning" "$ENV{CI}")
+
+set(BUNDLE_SIZE 20)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -11,6 +14,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # A battle must come out the same on every machine, so multiplications and additions are never fused.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+if(SKARVEL_BUNDLE)
+    # A bundled file is an included one, which the compiler would take for a header that leaks local types.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
 if(SKARVEL_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
@@ -41,13 +48,45 @@ set(PROTOBUF_HEADERS
     <google/protobuf/generated_message_reflection.h> <google/protobuf/map_entry.h> <google/protobuf/map_field_inl.h>
     <google/protobuf/message.h> <google/protobuf/timestamp.pb.h>)
 
-# Sets `result` to every source file under the given folders.
+# Sets `result` to what must be compiled for the sources under the given folders.
 function(sources_under result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     if(NOT sources) # TEMPORARY
         file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "__attribute__((weak)) int main() {}")
         set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
+    elseif(SKARVEL_BUNDLE)
+        bundle(sources ${sources})
     endif()
     set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Most of the time that a small file takes goes into the standard library's templates, so the files of one module
+# (src/Engine/UI, tests/Game/Battle) are compiled together. Their file-local names must therefore differ. CMake's own
+# unity files would hold absolute paths, which keep ccache from sharing them between checkouts.
+function(bundle result)
+    set(folder ${PROJECT_BINARY_DIR}/bundles)
+    foreach(source IN LISTS ARGN)
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        if(SKARVEL_UNBUNDLED AND path MATCHES "${SKARVEL_UNBUNDLED}") # TEMPORARY
+            list(APPEND files ${source})
+            continue()
+        endif()
+        string(REGEX MATCH "^[^/]+/([^/]+/)?([^/]+/)?" module ${path})
+        string(REPLACE "/" "." module ${module})
+        list(APPEND members_${module} ${source})
+        list(LENGTH members_${module} count)
+        math(EXPR number "(${count} - 1) / ${BUNDLE_SIZE}")
+
+        file(RELATIVE_PATH include ${folder} ${source})
+        string(APPEND text_${module}${number} "#include \"${include}\"\n")
+        list(APPEND bundles ${module}${number})
+    endforeach()
+
+    list(REMOVE_DUPLICATES bundles)
+    foreach(name IN LISTS bundles)
+        file(CONFIGURE OUTPUT ${folder}/${name}.cpp CONTENT "${text_${name}}")
+        list(APPEND files ${folder}/${name}.cpp)
+    endforeach()
+    set(${result} ${files} PARENT_SCOPE)
 endfunction()

@@ -11,7 +11,7 @@ namespace
 constexpr double MICROS = 1'000'000;
 constexpr auto PRICE_KEY = "price-amount-micros";
 
-constexpr std::pair<const char*, std::string BillingProduct::*> TEXT_FIELDS[] = {
+constexpr std::pair<const char*, std::string BillingProduct::*> PRODUCT_TEXTS[] = {
     {"product-identifier", &BillingProduct::ProductIdentifier},
     {"name", &BillingProduct::Name},
     {"description", &BillingProduct::Description},
@@ -24,7 +24,7 @@ constexpr std::pair<const char*, std::string BillingProduct::*> TEXT_FIELDS[] = 
 
 BillingProductAndroid::BillingProductAndroid(const JsonObject& json)
 {
-    for (const auto& [key, field] : TEXT_FIELDS)
+    for (const auto& [key, field] : PRODUCT_TEXTS)
         this->*field = json.Text(key);
     Price = static_cast<float>(static_cast<double>(json.Get<int64_t>(PRICE_KEY)) / MICROS);
 }
@@ -32,7 +32,7 @@ BillingProductAndroid::BillingProductAndroid(const JsonObject& json)
 std::string BillingProductAndroid::CreateJSONObject(const BillingProduct& product)
 {
     nlohmann::ordered_json json;
-    for (const auto& [key, field] : TEXT_FIELDS)
+    for (const auto& [key, field] : PRODUCT_TEXTS)
         json[key] = product.*field;
     json[PRICE_KEY] = std::to_string(std::llround(product.Price * MICROS));
     return ToJsonText(json);

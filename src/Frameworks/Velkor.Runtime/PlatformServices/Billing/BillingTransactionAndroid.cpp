@@ -11,7 +11,7 @@ constexpr auto DATE_KEY = "transaction-date";
 constexpr auto STATE_KEY = "transaction-state";
 constexpr std::array STATES{"purchased", "failed", "restored", "refunded"};
 
-constexpr std::pair<const char*, std::string BillingTransaction::*> TEXT_FIELDS[] = {
+constexpr std::pair<const char*, std::string BillingTransaction::*> TRANSACTION_TEXTS[] = {
     {"product-identifier", &BillingTransaction::ProductIdentifier},
     {"transaction-identifier", &BillingTransaction::TransactionIdentifier},
     {"transaction-receipt", &BillingTransaction::TransactionReceipt},
@@ -22,7 +22,7 @@ constexpr std::pair<const char*, std::string BillingTransaction::*> TEXT_FIELDS[
 
 BillingTransactionAndroid::BillingTransactionAndroid(const JsonObject& json)
 {
-    for (const auto& [key, field] : TEXT_FIELDS)
+    for (const auto& [key, field] : TRANSACTION_TEXTS)
         this->*field = json.Text(key);
     DeveloperPayload = json.Text("developer-payload");
     TransactionDateUTC = DateTimeExtensions::ToDateTimeFromJavaTime(json.Get<int64_t>(DATE_KEY));
@@ -35,7 +35,7 @@ BillingTransactionAndroid::BillingTransactionAndroid(const JsonObject& json)
 std::string BillingTransactionAndroid::CreateJSONObject(const BillingTransaction& transaction)
 {
     nlohmann::ordered_json json;
-    for (const auto& [key, field] : TEXT_FIELDS)
+    for (const auto& [key, field] : TRANSACTION_TEXTS)
         json[key] = transaction.*field;
     json[DATE_KEY] = DateTimeExtensions::ToJavaTimeFromDateTime(transaction.TransactionDateUTC);
     json[STATE_KEY] = STATES.at(static_cast<size_t>(transaction.TransactionState));
