@@ -11,6 +11,11 @@ void ShowTips(std::string_view key)
     OpenUI<TipsUI>({Localize(key)});
 }
 
+void ShowNotEnough(int itemType)
+{
+    OpenUI<TipsUI>({Localize("TIPS_RES_NOT_ENOUGH", Localize(fmt::format("ITEM_NAME_{}", itemType)))});
+}
+
 void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description,
                  const ItemList& fishes)
 {

@@ -14,6 +14,9 @@ inline void ShowNetworkError()
     ShowTips("TIPS_NETWORK_ERROR");
 }
 
+/// Says that the player has too little of an item.
+void ShowNotEnough(int itemType);
+
 /// Opens the reward dialog. The title and the description are text keys.
 void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description,
                  const ItemList& fishes = {});

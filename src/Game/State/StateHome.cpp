@@ -2,7 +2,9 @@
 
 #include "Frameworks/Velkor/ABSystem/ABManager.h"
 #include "Game/State/Preparation.h"
-#include "Game/UI/Screens.h"
+#include "Game/UI/HeaderUI.h"
+#include "Game/UI/MainBgUI.h"
+#include "Game/UI/MainUI.h"
 
 namespace Game
 {
@@ -16,11 +18,11 @@ void StateHome::OnPerformInitialization(Action callback)
     ABManager::Instance().LoadABAsync("UIIcons", [callback](ABItem&) { FinishPreparation(LOADING_SHARE, callback); });
 }
 
-void StateHome::OnEnter(const Args& /*args*/)
+void StateHome::OnEnter(const Args& args)
 {
-    // TODO(MainBgUI): OpenUI<MainBgUI>();
-    // TODO(HeaderUI): OpenUI<HeaderUI>();
-    // TODO(MainUI): OpenUI<MainUI>(args);
+    OpenUI<MainBgUI>();
+    OpenUI<HeaderUI>();
+    OpenUI<MainUI>(args);
 }
 
 void StateHome::OnExit()

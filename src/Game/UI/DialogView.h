@@ -15,6 +15,10 @@ public:
     /// Under "safe" when the layout has one. A subclass may use it in its member initialisers.
     [[nodiscard]] RectTransform& Dialog() const { return _dialog; }
 
+protected:
+    /// For a dialog that an animator brings in instead: fires its trigger "show", and allows it a second.
+    void PlayShow(Action callback) const;
+
 private:
     RectTransform& _dialog = Safe().Child<RectTransform>("dialog");
 };

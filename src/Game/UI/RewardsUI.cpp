@@ -1,28 +1,15 @@
 #include "Game/UI/RewardsUI.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/UI/Layout.h"
-#include "Frameworks/Velkor/Async/AsyncManager.h"
 
 namespace Game
 {
-namespace
-{
-constexpr float SHOW_SECONDS = 1;
-}
-
 void RewardsUI::View::OnCreate()
 {
     DialogView::OnCreate();
     Rewards::BindCells(_rewardItemsView);
     Rewards::BindCells(_rewardList);
     UIHelper::SetOnClick(Dialog().Child("btn/Buttonbig"), [this] { Close(); });
-}
-
-void RewardsUI::View::DoShowAni(Action callback)
-{
-    Get<Animator>().SetTrigger("show");
-    AsyncManager::Instance().WaitSeconds(SHOW_SECONDS, std::move(callback));
 }
 
 void RewardsUI::View::SetText(const std::string& title, const std::string& desc)

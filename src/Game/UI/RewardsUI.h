@@ -21,7 +21,7 @@ public:
 
         using DialogView::DialogView;
 
-        void DoShowAni(Action callback) override;
+        void DoShowAni(Action callback) override { PlayShow(std::move(callback)); }
 
         void SetText(const std::string& title, const std::string& desc);
         void Show(Rewards rewards);

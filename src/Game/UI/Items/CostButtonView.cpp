@@ -4,9 +4,10 @@
 #include "Engine/UI/UiEffect.h"
 #include "Frameworks/Velkor/Components/SpriteList.h"
 #include "Frameworks/Velkor/EventBus/EventManager.h"
+#include "Frameworks/Velkor/UI/UIHelper.h"
 #include "Game/Events/SaveEvent.h"
+#include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/UI/TipsUI.h"
 
 namespace Game
 {
@@ -63,6 +64,6 @@ void CostButtonView::Click() const
 {
     if (CanPay())
         return Invoke(_onClick);
-    OpenUI<TipsUI>({Localize("TIPS_RES_NOT_ENOUGH", Localize(fmt::format("ITEM_NAME_{}", _itemType)))});
+    ShowNotEnough(_itemType);
 }
 }

@@ -1,0 +1,11 @@
+#include "Game/UI/Features.h"
+
+#include "Game/Save/SaveManager.h"
+
+namespace Game
+{
+bool Feature::IsOpen() const
+{
+    return Role().GetLevel() > AfterStage || (OrGuide != 0 && Role().IsGuideFinish(OrGuide));
+}
+}
