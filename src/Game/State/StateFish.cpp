@@ -1,6 +1,7 @@
 #include "Game/State/StateFish.h"
 
 #include "Game/State/Preparation.h"
+#include "Game/UI/MainUI.h"
 #include "Game/UI/Screens.h"
 
 namespace Game
@@ -19,7 +20,7 @@ void StateFish::OnPerformInitialization(Action callback)
 void StateFish::OnEnter(const Args& /*args*/)
 {
     // TODO(FishMainUI): OpenUI<FishMainUI>();
-    // TODO(MainUI): OpenUI<MainUI>();
+    OpenUI<MainUI>();
     // TODO(FishField): _clientField->Start();
 }
 

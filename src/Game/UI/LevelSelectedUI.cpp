@@ -10,9 +10,13 @@
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/State/StateBattle.h"
+#include "Game/UI/BookUI.h"
 #include "Game/UI/Features.h"
 #include "Game/UI/IdleRewardUI.h"
 #include "Game/UI/LevelPage.h"
+#include "Game/UI/MailUI.h"
+#include "Game/UI/SettingUI.h"
+#include "Game/UI/SignUI.h"
 #include "Gameconfig/iap.pb.h"
 
 namespace Game
@@ -48,11 +52,11 @@ void LevelSelectedUI::View::OnCreate()
     _startBtnText.SetText(std::to_string(DataManager::Instance().GetCostStrength()));
     UIHelper::SetOnClick(_startBtn, [this] { StartBattle(); });
     UIHelper::SetOnClick(_idleReward, [this] { OpenChest(); });
-    // TODO(BookUI): UIHelper::SetOnClick(Safe().Child("book"), [] { OpenUI<BookUI>(); });
-    // TODO(SettingUI): UIHelper::SetOnClick(Safe().Child("btn_set"), [] { OpenUI<SettingUI>(); });
-    // TODO(MailUI): UIHelper::SetOnClick(Safe().Child("mail"), [] { OpenUI<MailUI>(); });
+    UIHelper::SetOnClick(Safe().Child("book"), [] { OpenUI<BookUI>(); });
+    UIHelper::SetOnClick(Safe().Child("btn_set"), [] { OpenUI<SettingUI>(); });
+    UIHelper::SetOnClick(Safe().Child("mail"), [] { OpenUI<MailUI>(); });
     // TODO(FirstIAPUI): UIHelper::SetOnClick(_firstIap, [] { OpenUI<FirstIAPUI>(); });
-    // TODO(SignUI): UIHelper::SetOnClick(_signReward, [] { OpenUI<SignUI>(); });
+    UIHelper::SetOnClick(_signReward, [] { OpenUI<SignUI>(); });
 }
 
 void LevelSelectedUI::View::Refresh()

@@ -61,7 +61,7 @@ void AddAnimations(Build& build)
 {
     const auto add = [&](std::string_view folder, const char* archive, const char* kind) {
         build.ForEach(build.FilesWithBase(folder, ".xml"), [&](const SourceFile& file) {
-            Element root = file.ReadXml();
+            Element root = Expand(file.ReadXml(), Kit()).at(0);
             const std::string home = TakeAttribute(root, "archive").value_or(archive);
             build.Add(home, file.Name, {kind, std::move(root)});
         });
