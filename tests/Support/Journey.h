@@ -6,6 +6,11 @@
 #include "Support/Subprocess.h"
 #include "Support/TestServer.h"
 
+namespace Game
+{
+class BattleField;
+}
+
 namespace Testing
 {
 using namespace Game;
@@ -167,6 +172,25 @@ protected:
     /// As the running camera shows it.
     [[nodiscard]] static Vector2 ScreenPointOf(const Vector3& worldPoint);
 
+    // Battles, in JourneyBattle.cpp.
+
+    /// Throws outside the battle state.
+    [[nodiscard]] static BattleField& Field();
+
+    /// Goes straight into a stage, from any state, and waits for the HUD.
+    void EnterBattle(int level);
+
+    /// Plays by taps until the result screen is open; true for a victory. It follows the guides, picks up every drop,
+    /// takes the first card, and casts whatever is ready.
+    bool PlayBattle();
+
+    /// These ask `done` four times in a second of the battle. The second touches nothing.
+    void PlayUntil(const std::function<bool()>& done, std::string_view what);
+    void WatchUntil(const std::function<bool()>& done, std::string_view what);
+
+    [[nodiscard]] Transform& SkillSlot(int index);    ///< From 0.
+    [[nodiscard]] Transform& ChoiceButton(int card);  ///< From 1.
+
     LocalServer::Options ServerOptions;
 
     /// 0 is English and 1 Chinese. When set before a run, it replaces the stored language.
@@ -181,6 +205,7 @@ private:
     [[nodiscard]] std::filesystem::path DatabaseFile() const { return Host.DataFolder / "players.db"; }
     [[nodiscard]] std::string LoginCode() const;
     void AwaitReach(const Component& target);
+    void MakeBattleMove();
     void CheckErrors() const;
 
     std::optional<TestServer> _server;
