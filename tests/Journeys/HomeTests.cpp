@@ -5,9 +5,9 @@
 #include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/State/StateBattle.h"
 #include "Game/State/StateFish.h"
 #include "Game/State/StateHome.h"
+#include "Game/UI/Battle/BattleUI.h"
 #include "Game/UI/Guides.h"
 #include "Game/UI/HeaderUI.h"
 #include "Game/UI/HintsUI.h"
@@ -57,7 +57,7 @@ protected:
     /// A positive step leads to the next stage.
     void Swipe(float step)
     {
-        Drag(At<LevelSelectedUI>("PageView"), {-step * 520, 0});
+        Thumb.Drag({540 + step * 200, 1000}, {540 - step * 200, 1000});
         Wait(0.5f);
     }
 
@@ -190,7 +190,7 @@ TEST_F(Home, PagesShowFirstClearThenDropsAndTheNextStageLocked)
     EXPECT_NE(OnPage("mid/var1/Reward/list/#3").Name(), OnPage("mid/var1/Reward/list/#0").Name());
 
     Tap<LevelSelectedUI>("Buttoncost");
-    EXPECT_TRUE(FSMManager::Instance().IsCurrent<StateBattle>());
+    EXPECT_EQ(TextOf<BattleUI>("top/leve"), "Stage 4");
     EXPECT_FALSE(IsOpen<MainUI>());
 }
 
@@ -230,7 +230,7 @@ TEST_F(Home, StillWorksAfterTheLastStage)
     EXPECT_TRUE(Shows<IdleRewardUI>("dialog/itemlist"));
     Tap<IdleRewardUI>("dialog/bottom/Button2");
     Tap<LevelSelectedUI>("Buttoncost");
-    EXPECT_TRUE(FSMManager::Instance().IsCurrent<StateBattle>());
+    EXPECT_EQ(TextOf<BattleUI>("top/leve"), "Stage 16");
 }
 
 TEST_F(Home, TheChestFillsWithTime)

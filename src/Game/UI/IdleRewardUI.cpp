@@ -52,8 +52,10 @@ void IdleRewardUI::View::Refresh(std::chrono::seconds span, Rewards rewards)
     _num.SetText(Localize("IDLE_REWARDS_COIN_OUTPUT", HourlyOutput()));
 
     _rewards = std::move(rewards);
-    _empty.SetActive(_rewards.Count() == 0);
-    _rewardItemsView.SetActive(_rewards.Count() > 0);
+    const bool isEmpty = _rewards.Count() == 0;
+    _chest.SetSkin(isEmpty ? "001" : "003");
+    _empty.SetActive(isEmpty);
+    _rewardItemsView.SetActive(!isEmpty);
     _rewards.ShowIn(_rewardItemsView);
     Layout::Rebuild(Dialog());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Animation/SkeletonGraphic.h"
 #include "Engine/UI/Text.h"
 #include "Frameworks/Velkor/Views/ItemsView.h"
 #include "Game/UI/DialogView.h"
@@ -27,6 +28,7 @@ public:
     private:
         void OnCreate() override;
 
+        SkeletonGraphic& _chest = Dialog().Child<SkeletonGraphic>("top/chest/figure");
         Text& _time = Dialog().Child<Text>("mid/text1");
         Text& _num = Dialog().Child<Text>("mid/Costitem/num");
         Transform& _empty = Dialog().Child("tips");
