@@ -18,11 +18,16 @@ namespace
 TEST_F(Screenshots, Book)
 {
     InBothLanguages([&] {
-        PrepareVeteran("Profile { MonsterIllustrations: [101, 111, 204] MonsterIllustrationReward: 101 "
-                       "SkillIllustrations: [202, 203, 207, 213] SkillIllustrationReward: [202, 203] "
-                       "FishIllustrations: [40001, 40002, 40003, 40006, 40008, 40010, 40012] "
-                       "FishIllustrationReward: [40001, 40002, 40003, 40006] }");
+        PrepareVeteran();
         Boot();
+        OpenUI<BookUI>();
+        Shoot<BookUI>("empty");
+
+        Prepare("Profile { MonsterIllustrations: [101, 111, 204] MonsterIllustrationReward: 101 "
+                "SkillIllustrations: [202, 203, 207, 213] SkillIllustrationReward: [202, 203] "
+                "FishIllustrations: [40001, 40002, 40003, 40006, 40008, 40010, 40012] "
+                "FishIllustrationReward: [40001, 40002, 40003, 40006] }");
+        Role().Sync(ServerRole());
         for (const char* tab : {"monster", "skill", "fishing"})
         {
             OpenUI<BookUI>({tab});
