@@ -8,13 +8,17 @@
 #include "Game/State/StateFish.h"
 #include "Game/State/StateHome.h"
 #include "Game/UI/Battle/BattleUI.h"
+#include "Game/UI/BookUI.h"
 #include "Game/UI/Guides.h"
 #include "Game/UI/HeaderUI.h"
 #include "Game/UI/HintsUI.h"
 #include "Game/UI/IdleRewardUI.h"
 #include "Game/UI/LevelSelectedUI.h"
+#include "Game/UI/MailUI.h"
 #include "Game/UI/MainUI.h"
 #include "Game/UI/ResAniUI.h"
+#include "Game/UI/SettingUI.h"
+#include "Game/UI/SignUI.h"
 #include "Game/UI/TalentUI.h"
 #include "Support/Journey.h"
 
@@ -68,6 +72,13 @@ protected:
             if (page->IsActive() && std::abs(Finger::MiddleOf(*page).x - static_cast<float>(Host.ScreenSize.x) / 2) < 1)
                 return At(*page, path);
         throw Error("No page is at rest");
+    }
+
+    template <class UI>
+    void ExpectOpens(std::string_view button)
+    {
+        Tap<LevelSelectedUI>(button);
+        WaitFor<UI>().Close();
     }
 
     std::string ChestSkin() { return At<LevelSelectedUI>("Bottom/Button").Get<SkeletonGraphic>().Skin(); }
@@ -277,6 +288,22 @@ TEST_F(Home, TheIdleRewardIsClaimedOnceAndKept)
         EXPECT_EQ(TextOf<HeaderUI>("top/Header/Gold"), "967");
         EXPECT_EQ(ChestSkin(), "001");
     });
+}
+
+TEST_F(Home, ItsButtonsOpenTheirDialogs)
+{
+    PrepareVeteran();
+    Boot();
+    EXPECT_TRUE(Shows<LevelSelectedUI>("mail/badge"));
+    EXPECT_FALSE(Shows<LevelSelectedUI>("book/badge"));
+    Role().SetTempIllustration(pb::Monster, 101);
+    Step();
+    EXPECT_TRUE(Shows<LevelSelectedUI>("book/badge"));
+
+    ExpectOpens<MailUI>("mail");
+    ExpectOpens<BookUI>("book");
+    ExpectOpens<SettingUI>("btn_set");
+    ExpectOpens<SignUI>("btnlist/day");
 }
 
 TEST_F(Home, TheSettingsBadgeFollowsTheCommunityLinkAndSupportMessages)

@@ -123,6 +123,22 @@ TEST_F(Talents, AreBoughtReplacedKeptAndTakenIntoBattle)
     });
 }
 
+TEST_F(Talents, OpenOnTheLatestChoiceAndEndAtTheLastLevel)
+{
+    PrepareVeteran("Res { Gold: 9000 }");
+    for (int level = 1; level <= 11; ++level)
+        Prepare(fmt::format("Talents {{ Level: {0} Index: {0}1 }}", level));
+    OpenTree();
+    Step();
+
+    const Transform& lastRow = *At<TalentUI>("List/Viewport/Content").Children().back();
+    EXPECT_FALSE(lastRow.Child("Lines").IsActive());
+    Tap(lastRow.Child("mid"));
+    Tap<TalentTipsUI>(BUY);
+    EXPECT_TRUE(lastRow.Child("mid/big/select").IsActive());
+    EXPECT_EQ(ServerRole().talents_size(), 12);
+}
+
 TEST_F(Talents, NothingChangesOutOfTurnWithoutGoldOrOnARefusal)
 {
     PrepareVeteran("Res { Gold: 199 SkarvelCoin: 30 } Talents { Level: 1 Index: 11 }");

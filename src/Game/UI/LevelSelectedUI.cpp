@@ -1,11 +1,10 @@
 #include "Game/UI/LevelSelectedUI.h"
 
-#include "Engine/Storage/SettingsStore.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
 #include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
+#include "Game/Contact.h"
 #include "Game/Data/DataManager.h"
-#include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
@@ -116,8 +115,7 @@ void LevelSelectedUI::View::RefreshFirstIap()
 
 void LevelSelectedUI::View::RefreshSettingRedPoint()
 {
-    _settingRedPoint.SetActive(SettingsStore::GetInt("AIHELP_UNREAD_MSG_NUM") > 0 ||
-                               !PlayerPrefsManager::Instance().GetBool("GO_TO_DISCORD"));
+    _settingRedPoint.SetActive(Contact::HasUnreadSupportMessages() || !Contact::HasVisitedCommunity());
 }
 
 std::optional<int> LevelSelectedUI::View::PlayableLevel() const

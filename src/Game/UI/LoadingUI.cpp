@@ -1,9 +1,9 @@
 #include "Game/UI/LoadingUI.h"
 
-#include "Engine/Storage/SettingsStore.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
 #include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
+#include "Game/Contact.h"
 #include "Game/Events/LoadingEvent.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/State/StateBattle.h"
@@ -77,7 +77,7 @@ void LoadingUI::View::StopListening()
 
 void LoadingUI::View::OnUpdateAIHelpRedPoint() const
 {
-    _badge.SetActive(SettingsStore::GetInt("AIHELP_UNREAD_MSG_NUM") > 0);
+    _badge.SetActive(Contact::HasUnreadSupportMessages());
 }
 
 void LoadingUI::View::Login() const

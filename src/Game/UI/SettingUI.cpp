@@ -1,10 +1,10 @@
 #include "Game/UI/SettingUI.h"
 
 #include "Engine/Core/Application.h"
-#include "Engine/Storage/SettingsStore.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
 #include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Config.h"
+#include "Game/Contact.h"
 #include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
@@ -14,7 +14,6 @@ namespace Game
 namespace
 {
 constexpr auto LANGUAGE_KEY = "LAN";
-constexpr auto COMMUNITY_KEY = "GO_TO_DISCORD";
 
 void SaveFlag(std::string_view key, bool value)
 {
@@ -49,7 +48,7 @@ void SettingUI::View::Refresh()
     _dropdown.SetValue(prefs.GetInt(LANGUAGE_KEY));
     for (Option& option : _options)
         option.Switch.SetValue(prefs.GetBool(option.Key, true));
-    _discordRedPoint.SetActive(!prefs.GetBool(COMMUNITY_KEY));
+    _discordRedPoint.SetActive(!Contact::HasVisitedCommunity());
     ShowUid();
 }
 
@@ -72,7 +71,7 @@ void SettingUI::View::ChooseLanguage(int language) const
 void SettingUI::View::OpenCommunity() const
 {
     _discordRedPoint.SetActive(false);
-    SaveFlag(COMMUNITY_KEY, true);
+    SaveFlag(Contact::COMMUNITY_KEY, true);
     EventManager::Instance().Trigger<GotoDiscordEvent>();
     Application::OpenUrl(Config::DISCORD_URL());
 }
@@ -84,7 +83,7 @@ void SettingUI::View::ShowUid() const
 
 void SettingUI::View::OnUpdateAIHelpRedPoint() const
 {
-    _helperTips.SetActive(SettingsStore::GetInt("AIHELP_UNREAD_MSG_NUM") > 0);
+    _helperTips.SetActive(Contact::HasUnreadSupportMessages());
 }
 
 void SettingUI::OnClose()
