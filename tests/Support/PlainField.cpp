@@ -53,6 +53,7 @@ std::shared_ptr<BattleHero> PlainField::CreateHero(int id, int heroType)
 
 std::shared_ptr<BattlePet> PlainField::CreatePet(int id, int petType, int index)
 {
+    UnitTypes.insert(petType);
     const auto pet = SimplePool<Pooled<BattlePet>>::Instance().Create();
     pet->BattleUnit::Init(*this, id, BattleTeam::Hero, petType, {index % 2 ? 8 : -8, index / 2 ? 3 : -3, 0});
     return pet;
@@ -60,6 +61,7 @@ std::shared_ptr<BattlePet> PlainField::CreatePet(int id, int petType, int index)
 
 std::shared_ptr<BattleEnemy> PlainField::CreateEnemy(int id, int type, const Vector3& pos, const LevelorderBean& wave)
 {
+    UnitTypes.insert(type);
     return Take<BattleEnemy>(*this, id, BattleTeam::Enemy, type, pos, wave);
 }
 

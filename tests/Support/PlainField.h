@@ -16,10 +16,14 @@ public:
     ~PlainField() override { Dispose(); }
 
     using BattleField::CreateBuff;
+    using BattleField::CreateBullet;
     using BattleField::CreateEnemy;
 
     /// The name of each effect shown, oldest first.
     std::vector<std::string> Effects;
+
+    /// The type of every pet and enemy that has fought on it.
+    std::set<int> UnitTypes;
 
 private:
     void CreateEff(std::string_view name, const Vector3&, float, const Vector3&) override

@@ -35,8 +35,8 @@ TEST_F(Battle, SpawnsOneEnemyAFrameInWaveOrderAndReportsVictoryOnce)
 
 TEST_F(Battle, IsLostAtTheCapAndWhenTheHeroFallsWithTheLastEnemy)
 {
-    Start("CurrentStage: 2", 2);
-    Field->IncEnemyCount(1);
+    Start("CurrentStage: 2 CurrentPets {PetElem {Type: 10101}}", 2);
+    Teach(*Field->GetPets().at(0), 1020, {{102011, "1"}}, "");
     for (int i = 0; i < 3; ++i)
         Spawn();
     EXPECT_EQ(Field->ExecFrame(0.1f), BattleState::Running);
@@ -56,6 +56,13 @@ TEST_F(Battle, TheFirstStageIsReplayedWithTheCurrentHeroEvenAfterTheLast)
         EXPECT_EQ(Hero().UnitType(), hero) << stage;
         EXPECT_EQ(Hero().ID(), 2);
     }
+}
+
+TEST_F(Battle, AStageThatFailsToStartIsNotStepped)
+{
+    LoadTables({{"level-Level", {"level: 1 heroType: 77"}}});
+    EXPECT_THROW(Start(), Error);
+    EXPECT_EQ(Field->ExecFrame(0.1f), BattleState::None);
 }
 
 TEST_F(Battle, TalentsStrengthenTheHeroAloneAndTeamSkillsEveryone)

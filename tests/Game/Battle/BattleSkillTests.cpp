@@ -82,6 +82,27 @@ TEST_F(Skills, ChainLightningFadesWithEachLeapAndWeakensOnce)
     EXPECT_EQ(enemies[0]->GetBuffCount(EFF_INDUCTION), 1);
 }
 
+TEST_F(Skills, AChainLeapsOnFromTheEnemyThatItsBulletKilled)
+{
+    Teach(Hero(), 202, {{20201, "1"}, {20202, "500"}, {20203, "5"}}, ENCHANT);
+    BattleEnemy &struck = Spawn({4, 0, 0}), &next = Spawn({8, 0, 0});
+    Field->CreateBullet(Hero().ID(), struck.ID(), 1,
+                        {Hero().ID(), 1000, HurtFrom::Attack, Hero().GetEnchantSkills(false)});
+    Run(1);
+    EXPECT_FALSE(struck.IsAlive());
+    EXPECT_EQ(Lost(next), 50);
+}
+
+TEST_F(Skills, AnAwakeChainStrikesOnceAndHarder)
+{
+    BattleEnemy &struck = Spawn({4, 0, 0}), &next = Spawn({8, 0, 0});
+    Teach(Hero(), 202, {{20201, "2"}, {20202, "500"}, {20203, "5"}, {20205, "2000"}}, ENCHANT)
+        .ProcessSkill({.Hit = &struck});
+    Run(1);
+    EXPECT_EQ(Lost(struck), 250);
+    EXPECT_EQ(Lost(next), 0);
+}
+
 TEST_F(Skills, DucksSpareBossesAndTheirBlastsBuildOnEachOther)
 {
     BattleSkill& skill = Teach(
@@ -119,6 +140,60 @@ TEST_F(Skills, ABaitDrawsAndStunsWalkersAndDoublesThePoisonInIt)
     EXPECT_FALSE(walker.HasBuff(EFF_TAUNT));
     EXPECT_EQ(flyer.Position().x, 13);
     EXPECT_EQ(flyer.GetBuffCount(), 1);
+}
+
+TEST_F(Skills, DeathsAndIceInsideABaitLengthenIt)
+{
+    Teach(Hero(), 204, {{20401, "5"}, {20403, "1000"}, {20404, "2000"}}).ProcessSkill({.Point = Vector3(0)});
+    Teach(Hero(), 206, {{20605, "4000"}}).ProcessSkill({.Point = Vector3(1, 0, 0)});
+    Run(0.5f);
+    Spawn({5, 0, 0}).Kill();
+    Spawn({6, 0, 0}).Kill();
+
+    Run(6.25f);
+    EXPECT_TRUE(Field->GetGround().HasBuff(EFF_BAIT));
+    Run(0.5f);
+    EXPECT_FALSE(Field->GetGround().HasBuff(EFF_BAIT));
+}
+
+TEST_F(Skills, EachFirstBlowUpgradeAddsAStrongerBonusAgainstTheHealthy)
+{
+    Teach(Hero(), 213, {{21303, "400, 250"}}, "");
+    Hero().AttachSkill(21303);
+    BattleEnemy& enemy = Spawn();
+
+    // A half more from 80 % of health, and a quarter more from 40 %.
+    for (const int health : {720, 520, 320, 160})
+    {
+        enemy.Hurt(Hero(), HurtType::Physics, HurtFrom::Skill, 160);
+        EXPECT_EQ(enemy.Health(), health);
+    }
+}
+
+TEST_F(Skills, PetAurasSlowAndPoisonWhatComesNear)
+{
+    BattleEnemy &near = Spawn({4, 0, 0}), &far = Spawn({15, 0, 0}, WALKER);
+    Teach(Pet(), 1030, {{103011, "15"}, {103012, "-1000"}}, "");
+    Teach(Pet(), 1071, {{107111, "300"}, {107112, "5"}}, "");
+    EXPECT_FLOAT_EQ(far.AttrMoveSpeed(), 5);
+
+    Run(2.5f);
+    EXPECT_EQ(Lost(near), 60);
+    EXPECT_EQ(Lost(far), 0);
+    EXPECT_THAT(Field->Effects, testing::ElementsAre("PoisonDotArea"));
+}
+
+TEST_F(Skills, ASummonersCallIsAnsweredEvenAfterItsDeath)
+{
+    BattleEnemy& summoner = Spawn();
+    Teach(summoner, 10008, {{1000801, "3"}, {1000802, "102"}});
+    Run(8.1f);
+    summoner.Kill();
+    EXPECT_TRUE(Field->GetEnemies().empty());
+
+    Run(0.4f);
+    ASSERT_EQ(Field->GetEnemies().size(), 3u);
+    EXPECT_EQ(Field->GetEnemies().front()->UnitType(), WALKER);
 }
 
 TEST_F(Skills, EachThrowLandsWhereItWasAimedEvenAtTheThrowersFeet)

@@ -38,7 +38,7 @@ TEST_F(Units, OnlyAnAttackExecutesAndImmunityStopsOnlyDamageOverTime)
     Start();
     Hero().UnionAttr(ATTR_KILL_TARGET_UNDER_HP_RATIO, 300);
     BattleEnemy& enemy = Spawn();
-    Give(enemy, EFF_IMMUNITY_DOT);
+    Teach(enemy, 10004, {{1000401, "1"}}, "");
     enemy.Hurt(Hero(), HurtType::Fire, HurtFrom::Dot, 500);
     enemy.Hurt(Hero(), HurtType::Fire, HurtFrom::Attack, 700);
     enemy.ChangeAttr(ATTR_FIRE_RESISTANCE, 1000);
@@ -64,6 +64,11 @@ TEST_F(Units, AVolleyHitsItsMainTargetAtAnyDistanceAndSplitsWithinRange)
     Run(1);
     EXPECT_EQ(Lost(main), 100);
     EXPECT_EQ(Lost(outOfRange), 0);
+
+    // An extra target stays one when it has left the range.
+    near.SetPosition({0, 16, 0});
+    Run(2);
+    EXPECT_EQ(Lost(near), 52);
 }
 
 TEST_F(Units, ExplosionsChainAndADeathDispelsAndSummons)
@@ -131,8 +136,10 @@ TEST_F(Units, AnEnemyKilledByItsOwnBuffGoesNoFurtherAndIsReusedClean)
     Start();
     const LevelorderBean& wave = Spawn({0, -20, 0}).GetExtendAttrConfig();
     BattleEnemy& enemy = Field->CreateEnemy(WALKER, wave, {0, 22, 0}, 0);
+    enemy.ChangeAttr(ATTR_HP, 3'000'000);  // Its product with the share needs more than 32 bits.
     Give(enemy, EFF_BLOOD, {1000});
     Run(0.05f);
+    EXPECT_FALSE(enemy.IsAlive());
     EXPECT_EQ(enemy.Position().x, 0);
 
     // Written after the disposal, as a strike on a unit that has just died does.
@@ -141,6 +148,19 @@ TEST_F(Units, AnEnemyKilledByItsOwnBuffGoesNoFurtherAndIsReusedClean)
     EXPECT_FALSE(enemy.GetBlackBoard<bool>(BattleUnit::BlackBoard::LightningResDownBySkill202));
     EXPECT_EQ(enemy.Health(), 1000);
     EXPECT_EQ(enemy.GetBuffCount(), 0);
+}
+
+TEST_F(Units, TheBlowThatKillsAnEnemyDoesNotSlowItsNextLife)
+{
+    Start();
+    const LevelorderBean& wave = Spawn({0, -20, 0}).GetExtendAttrConfig();
+    BattleEnemy& enemy = Field->CreateEnemy(WALKER, wave, {0, 22, 0}, 0);
+    enemy.Hurt(Hero(), HurtType::Physics, HurtFrom::Attack, 1000);
+    Run(0.05f);
+
+    ASSERT_EQ(&Spawn({0, 22, 0}, WALKER), &enemy);
+    Run(0.2f);
+    EXPECT_NEAR(enemy.Position().x, 2, 0.01f);
 }
 
 using Buffs = Testing::BattleTest;
@@ -215,6 +235,22 @@ TEST_F(Buffs, ASecondBleedMergesAndALifeEndsOnlyOnceItIsExceeded)
     Run(0.25f, 0.25f);
     EXPECT_FALSE(enemy.HasBuff(EFF_BLOOD));
     EXPECT_TRUE(enemy.HasBuff(EFF_STUN));
+}
+
+TEST_F(Buffs, ABuffIsReusedOnlyAfterTheSweepAndStartsItsRhythmAfresh)
+{
+    Start();
+    BattleEnemy &first = Spawn(), &second = Spawn();
+    const BattleBuff* dispelled = Give(first, EFF_BLOOD, {10}).get();
+    first.DispelDeBuff();
+    const BattleBuff* expiring = Give(second, EFF_BLOOD, {10}, 0.1f).get();
+    EXPECT_NE(expiring, dispelled);
+
+    // Its last tick comes after its disposal, and takes a period off the count.
+    Run(0.5f);
+    ASSERT_EQ(Give(first, EFF_BLOOD, {10}).get(), expiring);
+    Run(0.05f);
+    EXPECT_EQ(Lost(first), 10);
 }
 
 TEST_F(Buffs, ChillSpreadsOnceFromTheDead)

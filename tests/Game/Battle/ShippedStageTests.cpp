@@ -2,6 +2,7 @@
 #include "Game/Battle/Logic/Units/BattleHero.h"
 #include "Game/Data/DataManager.h"
 #include "Game/Save/SaveManager.h"
+#include "Gameconfig/logic.pb.h"
 #include "Support/BattleBot.h"
 #include "Support/EngineTest.h"
 #include "Support/PlainField.h"
@@ -68,6 +69,15 @@ TEST_F(ShippedStages, AllComeToAnOutcomeWithEverySkillInUse)
         for (const int upgrade : data.GetSkillAttrs(group))
             EXPECT_TRUE(Used.contains(upgrade) || data.GetSkillAttr(upgrade).maxcount() == 0) << upgrade;
     }
+
+    std::set<int> brought;
+    for (const int type : Field->UnitTypes)
+        for (const int skill : data.GetUnitConfig(type).skill())
+            brought.insert(BattleSkill::GroupOf(skill));
+    for (int pet = 1010; pet <= 1080; pet += 10)
+        EXPECT_THAT(brought, testing::IsSupersetOf({pet, pet + 1}));
+    for (int trait = 10001; trait <= 10009; ++trait)
+        EXPECT_THAT(brought, testing::Contains(trait));
 }
 
 TEST_F(ShippedStages, OneSeedGivesOneResult)

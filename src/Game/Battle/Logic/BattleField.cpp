@@ -25,7 +25,6 @@ void BattleField::Start(int levelIndex)
     _maxEnemyCount = _levelConfig->monstermax();
     _rewards.CulEnemyDrops(levelIndex, _levelWaveConfig);
     _waitsToken = std::make_shared<char>();
-    _state = BattleState::Running;
 
     Register(_ground = CreateGround(NextId()));
 
@@ -41,6 +40,9 @@ void BattleField::Start(int levelIndex)
     }
     for (BattleUnit* unit : GetTeams(BattleTeam::Hero))
         unit->InitSkills();
+
+    // Last, so that a stage that fails to start is never stepped.
+    _state = BattleState::Running;
 }
 
 BattleState BattleField::ExecFrame(float deltaTime)
@@ -241,6 +243,7 @@ void BattleField::Sweep()
         std::erase_if(team, isDead);
     for (auto& holders : _auraHolders)
         std::erase_if(holders, isDead);
+    std::erase_if(_enemies, isDead);
     std::erase_if(_drops, isDead);
 
     for (const auto& entity : _entities)

@@ -26,6 +26,11 @@ int TypeOf(int id)
 {
     return DataManager::Instance().IsSkillGroup(id) ? id * 10 : id;
 }
+
+int UpgradeOf(const SkillAttr& attr)
+{
+    return attr.AttrConfig->type();
+}
 }
 
 int BattleSkill::GroupOf(int type)
@@ -62,8 +67,7 @@ void BattleSkill::AttachAttr(int type, bool isAdditional)
     const SkillattrBean& row = DataManager::Instance().GetSkillAttr(type);
     if (isAdditional)
         ++_level;
-    const auto attached =
-        std::ranges::find(_attrMaps, type, [](const SkillAttr& attr) { return attr.AttrConfig->type(); });
+    const auto attached = std::ranges::find(_attrMaps, type, UpgradeOf);
     (attached == _attrMaps.end() ? _attrMaps.emplace_back(&row) : *attached).AddCount(isAdditional);
 
     const int value = row.arg().empty() ? 0 : row.arg(0);
@@ -147,8 +151,7 @@ void BattleSkill::After(float seconds, Action action)
 
 const SkillAttr* BattleSkill::FindAttr(int type) const
 {
-    const auto found =
-        std::ranges::find(_attrMaps, type, [](const SkillAttr& attr) { return attr.AttrConfig->type(); });
+    const auto found = std::ranges::find(_attrMaps, type, UpgradeOf);
     return found == _attrMaps.end() ? nullptr : &*found;
 }
 }

@@ -21,9 +21,11 @@ void Skill_203::OnTrigger(const Vector3& position)
         if (enemy.IsBoss() || enemy.IsFlying())
             return;
         Duck& duck = ducks.emplace_back(enemy.Position());
+
+        // The copies outlive the enemy, so they wait under the master's name.
         for (const BattleBuff* poison : enemy.GetBuffs(Const::EFF_POISON))
             if (HasAttr(SPREAD_POISON) && !poison->IsClone)
-                duck.Poisons.push_back(poison->Clone());
+                duck.Poisons.emplace_back(poison->Clone())->ChangeReceiver(Master());
         enemy.Kill();
     });
     if (ducks.empty())
