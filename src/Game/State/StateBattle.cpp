@@ -18,7 +18,7 @@ namespace Game
 {
 namespace
 {
-constexpr float LOADING_SHARE = 0.2f;
+constexpr float BATTLE_LOADING_SHARE = 0.2f;
 constexpr int REPORT_BATTLE_START = 2;
 }
 
@@ -28,7 +28,7 @@ void StateBattle::OnPerformInitialization(Action callback)
     LoadSceneRoot(SCENE_AB, SCENE_NAME, [this, callback = std::move(callback)](SceneObject& root) {
         _battleField = std::make_unique<BattleClientField>(root);
         _battleField->SetActive(false);
-        FinishPreparation(LOADING_SHARE, callback);
+        FinishPreparation(BATTLE_LOADING_SHARE, callback);
     });
 }
 

@@ -8,13 +8,13 @@ namespace Game
 {
 namespace
 {
-constexpr float LOADING_SHARE = 0.2f;
+constexpr float FISH_LOADING_SHARE = 0.2f;
 }
 
 void StateFish::OnPerformInitialization(Action callback)
 {
     // TODO(FishField): in LoadSceneRoot(SCENE_AB, SCENE_NAME, ...), build _clientField on the root, End() it, then:
-    FinishPreparation(LOADING_SHARE, callback);
+    FinishPreparation(FISH_LOADING_SHARE, callback);
 }
 
 void StateFish::OnEnter(const Args& /*args*/)

@@ -10,12 +10,13 @@ namespace Game
 {
 namespace
 {
-constexpr float LOADING_SHARE = 0.3f;
+constexpr float HOME_LOADING_SHARE = 0.3f;
 }
 
 void StateHome::OnPerformInitialization(Action callback)
 {
-    ABManager::Instance().LoadABAsync("UIIcons", [callback](ABItem&) { FinishPreparation(LOADING_SHARE, callback); });
+    ABManager::Instance().LoadABAsync("UIIcons",
+                                      [callback](ABItem&) { FinishPreparation(HOME_LOADING_SHARE, callback); });
 }
 
 void StateHome::OnEnter(const Args& args)
