@@ -1,5 +1,6 @@
 #include "Game/Battle/Logic/BattleField.h"
 #include "Game/Battle/Logic/Units/BattleHero.h"
+#include "Game/Save/SaveManager.h"
 #include "Game/UI/Battle/BattleChooseSkillUI.h"
 #include "Game/UI/Battle/BattleEnemyTipsUI.h"
 #include "Game/UI/Battle/BattlePauseUI.h"
@@ -68,6 +69,12 @@ TEST_F(Screenshots, BattleResults)
         Shoot<VictoryUI>("", 0.2f);
         OpenUI<DefeatUI>({90.0f, 4, ItemList{items[0]}, PetList()});
         Shoot<DefeatUI>("", 1.2f);
+
+        CloseUI<DefeatUI>();
+        Role().Sync(Parse<pb::Role>("CurrentStage: 2"));
+        OpenUI<VictoryUI>({90.0f, 1, ItemList{items[0]}, PetList{pets[0]}});
+        Shoot<VictoryUI>("guided", 1.5f);
+        Shoot<VictoryUI>("dimmed", 3);
     });
 }
 }

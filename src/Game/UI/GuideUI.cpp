@@ -1,6 +1,7 @@
 #include "Game/UI/GuideUI.h"
 
 #include "Engine/Animation/Tween.h"
+#include "Engine/Core/Time.h"
 #include "Frameworks/Velkor/Async/AsyncManager.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/Sounds/SoundManager.h"
@@ -42,6 +43,14 @@ void GuideUI::OnShow(const Args& args)
     _async.Cancel();
     if (const float seconds = args.GetOr<float>(3, usual); seconds > 0)
         _async = AsyncManager::Instance().WaitSeconds(seconds, [this] { Finish(); });
+}
+
+void GuideUI::OnLateUpdate()
+{
+    // The shade fades in over the last second of its delay.
+    _shadeDelay -= Time::DeltaTime();
+    if (const View* view = GetView<View>())
+        view->Shade.Alpha = Clamp01(1 - _shadeDelay);
 }
 
 void GuideUI::OnClose()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CutOut.h"
 #include "Frameworks/Velkor/Async/AsyncHandle.h"
 #include "Game/Components/TypewriterEffect.h"
@@ -27,6 +28,7 @@ public:
 
         /// The highlight around a point, which is a button.
         Transform& Mask = Child("Guide/mask");
+        CanvasGroup& Shade = Child<CanvasGroup>("Guide/shade");
 
     private:
         void RefreshBubble(const TutorialBean& step, int subStep);
@@ -42,13 +44,19 @@ public:
     /// Runs when the guide ends by its timer or by a tap on its highlight, but not when it is closed from outside.
     void SetCallback(Action callback) { _callback = std::move(callback); }
 
+    /// Leaves the screen beneath undimmed for this step's first seconds. Touches are stopped all the same.
+    void DelayShade(float seconds) { _shadeDelay = seconds; }
+
 private:
     UIDescription GetDescription() const override { return DescribeScreen("Guide", UILayer::Guide); }
+    void OnStart(const Args& /*args*/) override { _shadeDelay = 0; }
     void OnShow(const Args& args) override;
+    void OnLateUpdate() override;
     void OnClose() override;
     void Finish();
 
     Action _callback;
     AsyncHandle _async;
+    float _shadeDelay = 0;
 };
 }

@@ -10,6 +10,12 @@
 
 namespace Game
 {
+namespace
+{
+/// How long the player may take a result in before its guide dims it.
+constexpr float UNDIMMED_SECONDS = 4;
+}
+
 BattleResultView::BattleResultView(SceneObject& sceneObject, BaseUI* ui, std::string_view button,
                                    BattleEvent::Op operation)
     : View(sceneObject, ui), _battleButton(Child("bg/list/btnlist").Child(button).Owner())
@@ -32,7 +38,8 @@ BattleResultView::BattleResultView(SceneObject& sceneObject, BaseUI* ui, std::st
 
 void BattleResultView::GuideHomeNextFrame(int guide) const
 {
-    AsyncManager::Instance().WaitFrame(1, [this, guide] { StartLastingGuide(guide, _backHome); });
+    AsyncManager::Instance().WaitFrame(
+        1, [this, guide] { StartLastingGuide(guide, _backHome).DelayShade(UNDIMMED_SECONDS); });
 }
 
 void BattleResultView::FlyRewardsHome()
