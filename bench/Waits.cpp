@@ -10,7 +10,8 @@ namespace
 thread_local int64_t allocations = 0;
 }
 
-void* operator new(size_t size)
+// Inlined, these would look to the compiler like a mismatch of `new` and `free`.
+[[gnu::noinline]] void* operator new(size_t size)
 {
     ++allocations;
     if (void* memory = std::malloc(std::max<size_t>(size, 1)))
@@ -18,12 +19,12 @@ void* operator new(size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept
+[[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     std::free(memory);
 }
 
-void operator delete(void* memory, size_t /*size*/) noexcept
+[[gnu::noinline]] void operator delete(void* memory, size_t /*size*/) noexcept
 {
     std::free(memory);
 }
