@@ -32,7 +32,8 @@ void main() { color = texture(picture, vUv) * vTint; })";
 
 PlainGl::PlainGl(const Engine::Bitmap& premultiplied) : _program(glCreateProgram())
 {
-    for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, VERTEX_SOURCE), {GL_FRAGMENT_SHADER, FRAGMENT_SOURCE}})
+    for (const auto& [stage, source] :
+         {std::pair(GL_VERTEX_SHADER, VERTEX_SOURCE), {GL_FRAGMENT_SHADER, FRAGMENT_SOURCE}})
     {
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &source, nullptr);
@@ -41,6 +42,7 @@ PlainGl::PlainGl(const Engine::Bitmap& premultiplied) : _program(glCreateProgram
     }
     glLinkProgram(_program);
 
+    glActiveTexture(GL_TEXTURE0);
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.Size.x, premultiplied.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
