@@ -7,7 +7,7 @@ namespace Game
 namespace
 {
 constexpr float UNSEEN_SECONDS = 1;
-constexpr float FADE_SECONDS = 0.2f;
+constexpr float DIM_SECONDS = 0.2f;
 }
 
 void NetLoadingUI::OnClose()
@@ -20,7 +20,7 @@ void NetLoadingUI::View::FadeInLate()
 {
     Stop();
     _group.Alpha = 0;
-    Tween::Value(_group, 0, 1, FADE_SECONDS, [this](float alpha) { _group.Alpha = alpha; }).SetDelay(UNSEEN_SECONDS);
+    Tween::Value(_group, 0, 1, DIM_SECONDS, [this](float alpha) { _group.Alpha = alpha; }).SetDelay(UNSEEN_SECONDS);
 }
 
 void NetLoadingUI::View::Stop() const

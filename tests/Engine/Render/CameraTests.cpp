@@ -1,6 +1,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/ParticleRenderer.h"
+#include "Engine/Render/Primaries.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Support/EngineTest.h"
 #include "Support/Picture.h"
@@ -10,8 +11,6 @@ namespace Testing
 namespace
 {
 using namespace Engine;
-
-constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 
 /// A screen of 100 x 200 that shows ten pixels to the unit.
 class World : public EngineTest

@@ -1,3 +1,4 @@
+#include "Engine/Render/Primaries.h"
 #include "Engine/Render/Texture.h"
 #include "Support/EngineTest.h"
 #include "Support/Picture.h"
@@ -8,7 +9,6 @@ namespace
 {
 using namespace Engine;
 
-constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 const Rect ALL{{0, 0}, {100, 100}};
 
 class Drawing : public testing::Test

@@ -7,14 +7,14 @@ namespace Game
 {
 namespace
 {
-constexpr float SHOWN_SECONDS = 1.1f;
+constexpr float WARNING_SECONDS = 1.1f;
 constexpr AnimatorKey NORMAL = "normal";
 constexpr AnimatorKey BOSS = "boss";
 }
 
 void BattleEnemyTipsUI::View::Refresh(bool boss)
 {
-    _time.Start(SHOWN_SECONDS);
+    _time.Start(WARNING_SECONDS);
     _boss.SetActive(boss);
     _normal.SetActive(!boss);
     (boss ? _boss : _normal).Get<Animator>().SetTrigger(boss ? BOSS : NORMAL);

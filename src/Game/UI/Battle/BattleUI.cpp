@@ -17,7 +17,7 @@ namespace Game
 {
 namespace
 {
-constexpr float BAR_SECONDS = 0.5f;
+constexpr float COUNT_BAR_SECONDS = 0.5f;
 constexpr float COIN_SECONDS = 0.5f;
 constexpr float PET_SECONDS = 0.3f;
 constexpr float SOUL_SECONDS = 0.5f;
@@ -64,7 +64,7 @@ void BattleUI::SetEnemyCount(int count)
 {
     _enemyCurrentCount = count;
     if (_view)
-        _view->SetEnemyCount(count, BAR_SECONDS);
+        _view->SetEnemyCount(count, COUNT_BAR_SECONDS);
 }
 
 void BattleUI::SetEnemyMaxCount(int max)
