@@ -10,6 +10,7 @@
 #include "Game/UI/Features.h"
 #include "Game/UI/HeaderUI.h"
 #include "Game/UI/LevelSelectedUI.h"
+#include "Game/UI/PetUI.h"
 #include "Game/UI/TalentUI.h"
 #include "Game/UI/TipsUI.h"
 
@@ -92,7 +93,7 @@ void MainUI::View::OnTabChange(const std::string& tab)
     if (tab == "Pet")
     {
         CloseUI<HeaderUI>();
-        // TODO(PetUI): _currentUI = &OpenUI<PetUI>();
+        _currentUI = &OpenUI<PetUI>();
         return;
     }
 

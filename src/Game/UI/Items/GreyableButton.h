@@ -7,10 +7,16 @@
 
 namespace Game
 {
-/// For the kit's `GreyableButton`: one that is not usable is grey and ignores taps.
+/// For the kit's `GreyableButton`. It still takes taps.
+inline void SetGrey(const Transform& button, bool grey)
+{
+    button.Child<UiEffect>("bg").Grey = grey ? 1 : 0;
+}
+
+/// One that is not usable is grey and ignores taps.
 inline void SetUsable(const Transform& button, bool usable)
 {
     button.Get<Button>().Interactable = usable;
-    button.Child<UiEffect>("bg").Grey = usable ? 0 : 1;
+    SetGrey(button, !usable);
 }
 }

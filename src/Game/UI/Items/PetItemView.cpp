@@ -7,7 +7,7 @@
 #include "Game/Data/DataManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/UI/Screens.h"
+#include "Game/UI/PetInfoUI.h"
 
 namespace Game
 {
@@ -59,9 +59,7 @@ void PetItemView::Click() const
     const std::optional<pb::Pet> pet = _pet;
     if (_onClick)
         return Invoke(_onClick, pet ? &*pet : nullptr);
-
-    // TODO(PetInfoUI2): with a pet, once the player's stage is above 2, open it with {_petType, pet->id()}.
-    // TODO(PetInfoUI): otherwise open it with {_petType, pet ? pet->id() : 0}.
+    ShowPetInfo(_petType, pet ? pet->id() : 0);
 }
 
 void PetItemView::OnPetLevelUp(const PetLevelUpEvent& event)
