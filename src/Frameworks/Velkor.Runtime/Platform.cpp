@@ -2,6 +2,7 @@
 #include "Frameworks/Velkor.Runtime/Platform.h"
 
 #include "Engine/Scene/SceneManager.h"
+#include "Frameworks/Velkor.Runtime/PlatformExports.h"
 #include "Frameworks/Velkor.Runtime/PlatformServices/Android/AndroidUtils.h"
 #include "Frameworks/Velkor.Runtime/PlatformServices/Billing/BillingServiceAndroid.h"
 #include "Frameworks/Velkor.Runtime/PlatformServices/Device/DeviceChange.h"
@@ -34,6 +35,7 @@ Platform::Platform() : _root(SceneObject::Create("_PlatformServices"))
     AndroidUtils::Initialize(*_root);
     WebView::DidHideEvent.Add(this, [this](WebView& view) { OnWebViewHide(view); });
 
+    MarkPlatformExports();
     InitializeNotifications();
     InitializeBilling();
     DeviceChange::OnOrientationChange.Add(

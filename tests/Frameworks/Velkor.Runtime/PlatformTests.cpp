@@ -1,5 +1,6 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Storage/SettingsStore.h"
+#include "Frameworks/Velkor.Behaviours/Lua/ExportToLuaAttribute.h"
 #include "Frameworks/Velkor.Runtime/PlatformServices/Android/AndroidUtils.h"
 #include "Frameworks/Velkor.Runtime/Utils/Encoding/Rc4.h"
 #include "Support/Picture.h"
@@ -24,6 +25,13 @@ TEST_F(PlatformTest, AsksForEachSingletonOnceAndReportsTheLifecycle)
     App.reset();
     EXPECT_THAT(Native->TakeCalls(), ElementsAre("NotifyGameMsg(restart)", "onApplicationPause()",
                                                  "onApplicationResume()", "onApplicationQuit()"));
+}
+
+TEST_F(PlatformTest, IsMarkedForExportWithItsFactsAndRecords)
+{
+    EXPECT_EQ(ExportToLuaAttribute::GetTypes().size(), 6);
+    for (const ExportToLuaAttribute& mark : ExportToLuaAttribute::GetTypes())
+        EXPECT_THAT(ExportMemberToLuaAttribute::GetMembers(*mark.Type), Not(IsEmpty())) << mark.Type->FullName;
 }
 
 TEST_F(PlatformTest, AMissingClassIsReportedAndGivesDefaults)

@@ -104,10 +104,11 @@ std::shared_ptr<ABItem> ABManager::LoadABItem(const std::string& name)
 {
     const std::string& fileName = _index->GetManifestItem(name).filename();
     std::shared_ptr<ABItem>& item = _cacheItems[name];
-    if (!item && _cdn.empty())
-        item = std::make_shared<ABItem>(name, ABPathResolve::GetExtendAssetBundlePath() / fileName, false);
-    else if (!item)
-        item = std::make_shared<ABItem>(name, RemoteAddress(fileName), true);
+    // An item that was unloaded at once stays cached until the next update, and never loads again.
+    if (!item || item->IsUnload())
+        item = _cdn.empty()
+                   ? std::make_shared<ABItem>(name, ABPathResolve::GetExtendAssetBundlePath() / fileName, false)
+                   : std::make_shared<ABItem>(name, RemoteAddress(fileName), true);
     item->Load();
     return item;
 }

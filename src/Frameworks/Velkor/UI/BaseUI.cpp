@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/Button.h"
+#include "Frameworks/Velkor/ABSystem/ABItem.h"
 #include "Frameworks/Velkor/ABSystem/ABManager.h"
 #include "Frameworks/Velkor/UI/CanvasManager.h"
 
@@ -70,6 +71,12 @@ void BaseUI::LoadView(ViewFactory makeView)
             Present(*args, true);
     };
     ABManager::Instance().LoadAssetAsync<Template>(Description().ABName, Description().Name, onTemplate);
+
+    // An archive that cannot be opened never answers for its template.
+    ABManager::Instance().LoadABAsync(Description().ABName, [this](const ABItem& archive) {
+        if (!archive.Main())
+            Close();
+    });
 }
 
 void BaseUI::BuildView(const Template& layout, ViewFactory makeView)
@@ -81,8 +88,9 @@ void BaseUI::BuildView(const Template& layout, ViewFactory makeView)
     }
     catch (...)
     {
-        // Without a view nothing could ever take the copy off the screen.
+        // Without a view the copy could never be hidden, and a full screen would cover the others for good.
         object.Destroy();
+        Close();
         throw;
     }
     SetClickBlackClose();

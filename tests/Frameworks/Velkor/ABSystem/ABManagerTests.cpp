@@ -102,6 +102,7 @@ TEST_F(Archives, StartUpCopiesInOrderAndNeverReplacesAnArchive)
     Ship(THREE);
     create_directories(Copy(""));
     WriteFileAtomically(Copy("b"), "older");
+    WriteFileAtomically(Copy("c.tmp"), "a copy that was cut short");
     WriteFileAtomically(ABPathResolve::GetManifestPath(), "older");
 
     std::vector<std::string> completed;
@@ -224,6 +225,34 @@ TEST_F(Archives, AnArchiveStaysUntilItsLastReleaseAndItsLastPendingLoad)
     Step(3);
     EXPECT_EQ(Events.Take(), "A B A");
     EXPECT_FALSE(IsOpen("A") || IsOpen("B") || IsOpen("C"));
+}
+
+TEST_F(Archives, AnArchiveUnloadedAtOnceLoadsAfresh)
+{
+    Start();
+    Manager().LoadABAsync("C", [](ABItem& item) {
+        item.Unload(true);
+        RequestText("C");
+    });
+    Step(5);
+    EXPECT_EQ(Events.Take(), "C");
+}
+
+TEST_F(Archives, OnlyAssetsThatNothingHoldsAreReleased)
+{
+    Start();
+    AssetPtr<TextAsset> held;
+    std::weak_ptr<const TextAsset> dropped;
+    Manager().LoadAssetAsync<TextAsset>("A", "name", [&](const auto& text) { held = text; });
+    Manager().LoadAssetAsync<TextAsset>("C", "name", [&](const auto& text) { dropped = text; });
+    Step(3);
+    ASSERT_FALSE(dropped.expired());
+
+    Manager().UnloadUnusedAssets(Events.Noting("released"));
+    Step();
+    EXPECT_EQ(Events.Take(), "released");
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(Archive::FindAnywhere("A/name"), held);
 }
 
 TEST_F(Archives, AnUnknownDependencyFailsBeforeAnythingChanges)

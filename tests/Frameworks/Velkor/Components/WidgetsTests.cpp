@@ -6,6 +6,7 @@
 #include "Frameworks/Velkor/Components/AnimatorController.h"
 #include "Frameworks/Velkor/Components/BlueprintList.h"
 #include "Frameworks/Velkor/Components/ColorList.h"
+#include "Frameworks/Velkor/Components/MaterialList.h"
 #include "Frameworks/Velkor/Components/RectTransformSizePercent.h"
 #include "Frameworks/Velkor/Components/SkeletalButton.h"
 #include "Frameworks/Velkor/Components/SkewMeshEffect.h"
@@ -42,6 +43,7 @@ TEST_F(Widgets, ListsCountFromOneAndKnowNamesOnlyWhenToldTo)
           <ColorList rename="true">
             <item name="red" color="#ff0000"/><item name="blue" color="#0000ff80"/><item name="red" color="#0000ff80"/>
           </ColorList>
+          <MaterialList><item material="Default"/><item material="Grey"/></MaterialList>
         </rect>)");
 
     const SpriteList& sprites = object.Get<SpriteList>();
@@ -61,6 +63,9 @@ TEST_F(Widgets, ListsCountFromOneAndKnowNamesOnlyWhenToldTo)
     EXPECT_EQ(colors.ToHtmlStringRGBA("red"), "FF0000FF");
     EXPECT_EQ(colors.ToHtmlStringRGBA(2), "0000FF80");
     EXPECT_EQ(colors.ToHtmlStringRGBA("Red"), "00000000");
+
+    object.Get<MaterialList>().Use(2);
+    EXPECT_EQ(object.Get<Image>().Material, Material::Grey);
 }
 
 TEST_F(Widgets, BlueprintCopiesKeepTheirLocalOrTheirWorldPlace)

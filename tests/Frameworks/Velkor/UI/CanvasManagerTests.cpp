@@ -2,6 +2,9 @@
 
 #include "Engine/Animation/Animation.h"
 #include "Engine/UI/Image.h"
+#include "Frameworks/Velkor/ABSystem/ABManager.h"
+#include "Frameworks/Velkor/ABSystem/ABPathResolve.h"
+#include "Frameworks/Velkor/Async/AsyncManager.h"
 #include "Frameworks/Velkor/UI/UIHelper.h"
 #include "Support/FrameworkTest.h"
 
@@ -253,6 +256,32 @@ TEST_F(Screens, BrokenScreensAreNotShownAndLeaveTheOthersWorking)
     Open<Probe<'A'>>();
     EXPECT_EQ(Stack(), "A");
     EXPECT_THAT(Logged.Errors(), HasSubstr("no template [Lost]"));
+}
+
+TEST_F(Screens, AViewThatFailsClosesItsScreen)
+{
+    struct Failing : BaseUI::View
+    {
+        using View::View;
+        Transform& Lost = Safe().Child("lost");
+    };
+    using Full = Probe<'F', Top, FULL>;
+    Open<Probe<'A'>>().Close();  // The archive is ready from here on, so a template takes one pass of each manager.
+    Manager().Open<Full, Failing>();
+    ABManager::Instance().Update();
+    EXPECT_THROW(AsyncManager::Instance().Update(), Error);
+    EXPECT_EQ(Manager().GetUI<Full>(), nullptr);
+    Open<Probe<'A'>>();
+    EXPECT_EQ(Stack(), "A");
+}
+
+TEST_F(Screens, ADamagedArchiveClosesItsScreen)
+{
+    for (const auto& file : std::filesystem::directory_iterator(ABPathResolve::GetExtendAssetBundlePath()))
+        resize_file(file.path(), 1);
+    Open<Probe<'A'>>();
+    EXPECT_EQ(Events.Take(), "start close hide");
+    EXPECT_THAT(Logged.Errors(), HasSubstr("unready asset bundle [Plain]"));
 }
 
 TEST_F(Screens, TeardownDestroysViewsAndIgnoresLateTemplates)

@@ -148,20 +148,30 @@ TEST_F(Shelf, TheBarFinishesOnlyOnArrivingAtExactlyOne)
     EXPECT_EQ(Events.Take(), "");
 }
 
+struct PagerUI : BaseUI
+{
+    struct View : BaseUI::View
+    {
+        using BaseUI::View::View;
+
+        PageView<PageViewItem>& Pager = RegisterView<PageView<PageViewItem>>(Safe().Child("pager"));
+    };
+
+    UIDescription GetDescription() const override { return {"Pager", "Screens/Pager.template"}; }
+};
+
 class Pages : public Testing::FrameworkTest
 {
 protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        Pager = BaseGroupView::Create<PageView<PageViewItem>>(Show(R"(
-            <rect size="500">
-              <rect name="Viewport"><rect name="Content" size="500"><rect name="Item"/></rect></rect>
-              <for side="left right" x="-400 400">
-                <rect name="$side" pos="$x 0"><Button/><rect name="Image"><Image/><UiEffect/></rect></rect>
-              </for>
-            </rect>)"),
-                                                              nullptr);
+        ASSERT_TRUE(StartArchives());
+        StartCanvas();
+        const PagerUI& screen = CanvasManager::Instance().Open<PagerUI>();
+        Step(3);
+        ASSERT_TRUE(screen.IsReady());
+        Pager = &screen.GetView<PagerUI::View>()->Pager;
         Pager->SetOnRefresh([](int index, const PageViewItem& page) {
             Events.Note(fmt::format("{}@{}", index, page.GetTransform().LocalPosition().x));
         });
@@ -178,7 +188,7 @@ protected:
         Thumb.Release();
     }
 
-    std::unique_ptr<PageView<PageViewItem>> Pager;
+    PageView<PageViewItem>* Pager = nullptr;
 };
 
 TEST_F(Pages, TurnPastHalfAPageAndNeverBeyondTheEnds)
