@@ -1,8 +1,9 @@
 #include "Game/State/StateFish.h"
 
+#include "Game/Fish/FishField.h"
 #include "Game/State/Preparation.h"
+#include "Game/UI/FishMainUI.h"
 #include "Game/UI/MainUI.h"
-#include "Game/UI/Screens.h"
 
 namespace Game
 {
@@ -11,27 +12,34 @@ namespace
 constexpr float FISH_LOADING_SHARE = 0.2f;
 }
 
+StateFish::StateFish() = default;
+StateFish::~StateFish() = default;
+
 void StateFish::OnPerformInitialization(Action callback)
 {
-    // TODO(FishField): in LoadSceneRoot(SCENE_AB, SCENE_NAME, ...), build _clientField on the root, End() it, then:
-    FinishPreparation(FISH_LOADING_SHARE, callback);
+    LoadSceneRoot(SCENE_AB, SCENE_NAME, [this, callback = std::move(callback)](SceneObject& root) {
+        _clientField = std::make_unique<Fish::FishField>(root);
+        _clientField->End();
+        FinishPreparation(FISH_LOADING_SHARE, callback);
+    });
 }
 
 void StateFish::OnEnter(const Args& /*args*/)
 {
-    // TODO(FishMainUI): OpenUI<FishMainUI>();
+    OpenUI<FishMainUI>();
     OpenUI<MainUI>();
-    // TODO(FishField): _clientField->Start();
+    _clientField->Start();
 }
 
 void StateFish::OnUpdate()
 {
-    // TODO(FishField): _clientField->Update();
+    _clientField->Update();
 }
 
 void StateFish::OnExit()
 {
-    // TODO(FishField): _clientField->End(), then Dispose().
+    _clientField->End();
+    _clientField->Dispose();
     CanvasManager::Instance().CloseAll();
 }
 }
