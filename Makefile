@@ -19,7 +19,7 @@ bench: configure
 
 screenshots: configure
 	cmake --build $(BUILD)
-	SKARVEL_SCREENSHOTS=$(CURDIR)/build/screenshots $(CTEST) --tests-regex '^Screenshots\.'
+	SKARVEL_SCREENSHOTS=$(CURDIR)/build/screenshots $(CTEST) --tests-regex 'Screenshots\.'
 
 lint: setup
 	scripts/lint.sh
