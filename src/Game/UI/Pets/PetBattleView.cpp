@@ -59,7 +59,8 @@ void PetUI::BattleView::RefreshList()
         return std::pair(data.GetPetRare(pet.type()), data.GetPetBaseType(pet.type()));
     });
     _view.ListPets(pets);
-    _view.List().GotoTop();
+    // Centring the first row stops at the very top, with the padding that the marks reach into.
+    _view.List().Goto(0, 0);
 }
 
 void PetUI::BattleView::RefreshBattlePet()
