@@ -68,7 +68,8 @@ void NetManager::SendPost(std::string url, std::string data, std::string cookie,
     SendPost({std::move(url), std::move(data), std::move(cookie), onAnswer, std::move(policy)});
 }
 
-void NetManager::SendPostJson(std::string url, std::string data, std::string cookie, OnJson callback)
+void NetManager::SendPostJson(std::string url, std::string data, std::string cookie, OnJson callback,
+                              FailurePolicy policy)
 {
     const auto onAnswer = [callback = std::move(callback)](int64_t status, const std::string& text) {
         const std::string logged = MaskSignatures(text);
@@ -79,7 +80,7 @@ void NetManager::SendPostJson(std::string url, std::string data, std::string coo
         if (callback)
             callback(status, json.is_object() ? &json : nullptr);
     };
-    SendPost({std::move(url), std::move(data), std::move(cookie), onAnswer});
+    SendPost({std::move(url), std::move(data), std::move(cookie), onAnswer, std::move(policy)});
 }
 
 void NetManager::SendPost(Request request)

@@ -37,7 +37,8 @@ public:
 
     /// Hands over the answer's body, which serves as bytes and as UTF-8 text alike.
     void SendPost(std::string url, std::string data, std::string cookie, OnBody callback, FailurePolicy policy = {});
-    void SendPostJson(std::string url, std::string data, std::string cookie, OnJson callback);
+    void SendPostJson(std::string url, std::string data, std::string cookie, OnJson callback,
+                      FailurePolicy policy = {});
 
 private:
     struct Request;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Storage/SettingsStore.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
+#include "Game/Billing/BillingManager.h"
 #include "Game/Net/NetManager.h"
 #include "Game/Save/Operation.h"
 #include "Game/Save/ProtoOut/LogText.h"
@@ -182,6 +183,6 @@ void SaveManager::StoreSupportSettings() const
 
 void SaveManager::StartPurchases() const
 {
-    // TODO(BillingManager): StartSetup(std::to_string(_role.GetUid())).
+    BillingManager::Instance().StartSetup(std::to_string(_role.GetUid()));
 }
 }

@@ -11,6 +11,7 @@
 #include "Game/State/StateBattle.h"
 #include "Game/UI/BookUI.h"
 #include "Game/UI/Features.h"
+#include "Game/UI/FirstIAPUI.h"
 #include "Game/UI/IdleRewardUI.h"
 #include "Game/UI/LevelPage.h"
 #include "Game/UI/MailUI.h"
@@ -54,7 +55,7 @@ void LevelSelectedUI::View::OnCreate()
     UIHelper::SetOnClick(Safe().Child("book"), [] { OpenUI<BookUI>(); });
     UIHelper::SetOnClick(Safe().Child("btn_set"), [] { OpenUI<SettingUI>(); });
     UIHelper::SetOnClick(Safe().Child("mail"), [] { OpenUI<MailUI>(); });
-    // TODO(FirstIAPUI): UIHelper::SetOnClick(_firstIap, [] { OpenUI<FirstIAPUI>(); });
+    UIHelper::SetOnClick(_firstIap, [] { OpenUI<FirstIAPUI>(); });
     UIHelper::SetOnClick(_signReward, [] { OpenUI<SignUI>(); });
 }
 

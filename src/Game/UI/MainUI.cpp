@@ -11,6 +11,7 @@
 #include "Game/UI/HeaderUI.h"
 #include "Game/UI/LevelSelectedUI.h"
 #include "Game/UI/PetUI.h"
+#include "Game/UI/ShopUI.h"
 #include "Game/UI/TalentUI.h"
 #include "Game/UI/TipsUI.h"
 
@@ -103,7 +104,8 @@ void MainUI::View::OnTabChange(const std::string& tab)
         CloseUI<GuideUI>();
         _currentUI = &OpenUI<LevelSelectedUI>();
     }
-    // TODO(ShopUI): else if (tab == "Shop") _currentUI = &OpenUI<ShopUI>();
+    else if (tab == "Shop")
+        _currentUI = &OpenUI<ShopUI>();
     else if (tab == "Talent")
         _currentUI = &OpenUI<TalentUI>();
 }
