@@ -18,7 +18,10 @@
 
 namespace Testing
 {
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 using enum Gameconfig::Const;
 
 namespace

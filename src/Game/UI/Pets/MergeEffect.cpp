@@ -8,7 +8,7 @@ namespace Game
 namespace
 {
 constexpr float GLOW_SECONDS = 0.6f;
-constexpr float FLIGHT_SECONDS = 0.5f;
+constexpr float GATHER_SECONDS = 0.5f;
 constexpr float MERGE_ALL_SECONDS = 1;
 }
 
@@ -55,7 +55,7 @@ void MergeEffect::Fly(const Action& onEnd) const
         source->Child("eff1").SetActive(false);
         Transform& light = source->Child("eff2");
         light.SetActive(true);
-        Tween& flight = Tween::Move(light, _upCenter.Position(), FLIGHT_SECONDS).SetEase(Ease::InOutSine);
+        Tween& flight = Tween::Move(light, _upCenter.Position(), GATHER_SECONDS).SetEase(Ease::InOutSine);
         if (source == _sources.back())
             flight.OnComplete(onEnd);
     }
