@@ -21,6 +21,7 @@ namespace Testing
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 using enum Gameconfig::Const;
 
