@@ -135,8 +135,10 @@ TEST_F(Shop, TheOddsRunFromTheRarestDown)
 TEST_F(Shop, SellsAPackAtTheStoresPrice)
 {
     Enter("Res { SkarvelCoin: 5 }");
+    const Vector2 listSize = InList("").GetRect().Size();
     Tap<MainUI>("tab/tabs/Level");
     Tap<MainUI>("tab/tabs/Shop");
+    EXPECT_EQ(InList("").GetRect().Size(), listSize) << "a second showing adds no rows";
 
     Transform& pack = ScrollTo(At<ShopUI>("List"), "[4]line/#2");
     EXPECT_THAT(Texts(pack), ElementsAre("1200", "$9.99"));

@@ -4,8 +4,6 @@
 #include "Game/Billing/OrderRecords.h"
 #include "Game/WX/WXUtils.h"
 
-#include <optional>
-
 namespace Game::Billing
 {
 /// What a purchase needs of the mini-game platform.

@@ -54,7 +54,8 @@ std::string NameOf(pb::StatusCode status)
 bool MustBeAnswered(const Message& request)
 {
     return request.GetDescriptor() == pb::BATTLE_END::descriptor() ||
-           request.GetDescriptor() == pb::BUY_GOLD::descriptor();
+           request.GetDescriptor() == pb::BUY_GOLD::descriptor() ||
+           request.GetDescriptor() == pb::GET_SIGNATURE::descriptor();
 }
 }
 

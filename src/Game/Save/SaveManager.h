@@ -45,7 +45,7 @@ public:
     }
 
     /// Sends a request to the game server: `SendGameServer<pb::SET_PET_RESULT>(request, callback)`. When the transport
-    /// gives up, BATTLE_END and BUY_GOLD are called back with null and show the toast; the others are not called.
+    /// gives up, BATTLE_END, BUY_GOLD and GET_SIGNATURE are called back with null and show the toast; no other is.
     template <typename Result>
     static void SendGameServer(const google::protobuf::Message& data, OnResult<Result> callback,
                                FailurePolicy policy = {})

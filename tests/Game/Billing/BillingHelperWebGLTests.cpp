@@ -128,6 +128,11 @@ TEST_F(MiniGameStore, ReportsEveryPurchaseThatCannotGoOnAsFailed)
     Settle();
     expectFailure("without a signature");
 
+    Server.DropRequest("GET_SIGNATURE", 4);
+    Store.BuyProduct("gems", "");
+    Run(17);
+    expectFailure("without the game server");
+
     Orders.On("/create", {500});
     Store.BuyProduct("gems", "");
     Run(16);
