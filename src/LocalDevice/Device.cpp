@@ -65,7 +65,8 @@ Device::Device(const std::filesystem::path& dataFolder) : _facts(DesktopFacts(da
     add("webview.WebViewHandler", WebViewHandler());
     add("fs.FsHandler", FsHandler());
     add("ApplicationLifecycle", ApplicationLifecycle());
-    add("DeviceInfo", DeviceInfo(_facts.UniqueIdentifier));
+    // These identifiers are logged, so they must not be the device's own: that one is the key to the player's account.
+    add("DeviceInfo", DeviceInfo(KeptIdentifier(dataFolder / "vendor-id")));
 }
 
 std::shared_ptr<NativePeer> Device::OpenClass(std::string_view name)

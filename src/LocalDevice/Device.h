@@ -11,7 +11,7 @@ namespace LocalDevice
 class Device final : public Engine::NativeSide
 {
 public:
-    /// Keeps its identifier and its store's ledger in `dataFolder`. Throws when that cannot be written.
+    /// Keeps its identifiers and its store's ledger in `dataFolder`. Throws when that cannot be written.
     explicit Device(const std::filesystem::path& dataFolder);
 
     std::shared_ptr<Engine::NativePeer> OpenClass(std::string_view name) override;

@@ -1,7 +1,10 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/SettingsStore.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
+#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
+#include "Game/Events/BattleEvent.h"
+#include "Game/GameTime.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/State/StateBattle.h"
 #include "Game/State/StateHome.h"
@@ -31,6 +34,21 @@ TEST_F(StartUp, ANewPlayerGoesFromTheSplashIntoTheFirstBattle)
     EXPECT_FALSE(SceneManager::FindObject("Splash"));
     EXPECT_THAT(Server().Received("LOGIN"), SizeIs(1));
     EXPECT_THAT(Role().GetMails(), SizeIs(1));
+    EXPECT_THAT(Logged.Text(), testing::Not(HasSubstr(NativeBridge::Device().UniqueIdentifier)));
+}
+
+TEST_F(StartUp, ATimeSyncThatFallsDueInABattleWaitsForItsEnd)
+{
+    PrepareVeteran();
+    Boot();
+    EnterBattle(1);
+    EventManager::Instance().Trigger(BattleEvent(BattleEvent::Op::Pause));
+    Wait(GameTime::DELAY_SUC + 1);
+    EXPECT_THAT(Server().Received("SYNC_TIME_AND_MSG_CODE"), SizeIs(0));
+
+    FSMManager::Instance().ChangeTo<StateHome>({"Level"});
+    Wait(1);
+    EXPECT_THAT(Server().Received("SYNC_TIME_AND_MSG_CODE"), SizeIs(1));
 }
 
 TEST_F(StartUp, AnyOtherPlayerGoesHome)
@@ -86,10 +104,13 @@ TEST_F(StartUp, PausingSavesTheSettings)
 TEST_F(StartUp, NothingLoadsBeforeThePlayerHasConsented)
 {
     Host.Settings["ConsentSettingId"] = "europe";
+    Host.Settings["FlavorVersion"] = "alipay";  // The flavour that asks for its permissions only after consent.
     Start();
     EXPECT_THAT(Logged.Text(), HasSubstr("PRELUDE WaitConfirmUserConsent"));
     EXPECT_FALSE(std::filesystem::exists(Host.DataFolder / "AssetBundles"));
+    EXPECT_FALSE(Platform::HaveDelaySendRequestPermissions());
     WaitFor<LoadingUI>();
+    EXPECT_TRUE(Platform::HaveDelaySendRequestPermissions());
 }
 
 TEST_F(StartUp, TheSplashStaysWhenTheArchivesCannotBePutInPlace)

@@ -201,6 +201,14 @@ TEST_F(LocalService, CheatsAreRefusedUnlessAllowed)
     EXPECT_EQ(StatusOf("BUY_GOLD_FAKE", "Type: 1001"), pb::NOT_TEST);
 }
 
+TEST_F(LocalService, TheCleanCommandMakesThePlayerNewAgain)
+{
+    const std::string fresh = Login().ShortDebugString();
+    for (const char* command : {"CMD: 'item 20002 5'", "CMD: 'stage 2'", "CMD: 'clean'"})
+        ASSERT_EQ(StatusOf("ADMIN", command), pb::SUCCESS) << command;
+    EXPECT_EQ(Login().ShortDebugString(), fresh);
+}
+
 TEST_F(LocalService, StaminaIsChargedAsFarAsItGoesAndGrowsBackByTheHour)
 {
     Login();

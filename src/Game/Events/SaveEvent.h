@@ -61,7 +61,7 @@ struct GotoFishEvent : Velkor::BaseEvent
 {
 };
 
-/// A pet has gained one level or more.
+/// A pet's level has been raised or reset.
 struct PetLevelUpEvent : Velkor::BaseEvent
 {
     explicit PetLevelUpEvent(int petId) : PetId(petId) {}
