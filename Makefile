@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 CTEST := ctest --test-dir $(BUILD) --parallel $(shell nproc) --output-on-failure --no-tests=error
 
-.PHONY: run test bench screenshots lint format setup configure clean
+.PHONY: run test monkey bench screenshots lint format setup configure clean
 
 run: configure
 	cmake --build $(BUILD) --target skarvel Content
@@ -12,6 +12,12 @@ run: configure
 test: configure
 	cmake --build $(BUILD)
 	$(CTEST)
+
+SEEDS ?= 10
+MINUTES ?= 15
+monkey: configure
+	cmake --build $(BUILD) --target JourneysTests
+	for seed in $$(seq $(SEEDS)); do SKARVEL_MONKEY=$${seed}x$(MINUTES) $(CTEST) --tests-regex '^MonkeyPlays\.' || exit; done
 
 bench: configure
 	cmake --build $(BUILD) --target Benchmarks Content
