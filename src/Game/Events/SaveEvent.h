@@ -69,6 +69,14 @@ struct PetLevelUpEvent : Velkor::BaseEvent
     int PetId;
 };
 
+/// A pet has gone back to level 1.
+struct PetLevelResetEvent : Velkor::BaseEvent
+{
+    explicit PetLevelResetEvent(int petId) : PetId(petId) {}
+
+    int PetId;
+};
+
 /// The player has opened the community link.
 struct GotoDiscordEvent : Velkor::BaseEvent
 {

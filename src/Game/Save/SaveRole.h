@@ -85,7 +85,7 @@ public:
     void MergePet(const pb::PET_EVOLVE& petEvolve, OnPets callback);
     /// Raises PetLevelUpEvent after the callback.
     void PetLevelUp(int petId, int targetLevel, OnDone callback);
-    /// Calls back with the items given back, then raises PetLevelUpEvent.
+    /// Calls back with the items given back, then raises PetLevelResetEvent.
     void ResetPetLevel(int petId, OnItems callback);
     void Gacha(int count, bool isFree, OnPets callback);
     bool HasFreeGacha() const { return _data.gacha().normalgacha().count() <= 0; }

@@ -144,7 +144,7 @@ void SaveRole::ResetPetLevel(int petId, OnItems callback)
         Apply(result);
         SetPetLevel(petId, 1);
         Notify(callback, GainedItems(result));
-        EventManager::Instance().Trigger(PetLevelUpEvent(petId));
+        EventManager::Instance().Trigger(PetLevelResetEvent(petId));
     };
     SendOperation(request, onSuccess, Notifying(callback, std::nullopt));
 }

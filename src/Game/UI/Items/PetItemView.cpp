@@ -16,6 +16,7 @@ PetItemView::PetItemView(SceneObject& sceneObject)
       _borderEff(Child<UiEffect>("kuang")), _levelText(Child<Text>("level"))
 {
     EventManager::Instance().Register<PetLevelUpEvent>(this, &PetItemView::OnPetLevelUp);
+    EventManager::Instance().Register<PetLevelResetEvent>(this, &PetItemView::OnPetLevelReset);
     UIHelper::SetOnClick(Child("click"), [this] { Click(); });
 }
 
@@ -64,8 +65,18 @@ void PetItemView::Click() const
 
 void PetItemView::OnPetLevelUp(const PetLevelUpEvent& event)
 {
-    if (_pet && _pet->id() == event.PetId)
-        Refresh(Role().GetPet(event.PetId), IsSelected(), _enable);
+    FollowLevel(event.PetId);
+}
+
+void PetItemView::OnPetLevelReset(const PetLevelResetEvent& event)
+{
+    FollowLevel(event.PetId);
+}
+
+void PetItemView::FollowLevel(int petId)
+{
+    if (_pet && _pet->id() == petId)
+        Refresh(Role().GetPet(petId), IsSelected(), _enable);
 }
 
 std::string PetIconName(int petType)

@@ -12,6 +12,7 @@ class SpriteList;
 
 namespace Game
 {
+struct PetLevelResetEvent;
 struct PetLevelUpEvent;
 
 /// A pet's portrait, rarity and level, on the kit's `PetCell`. Unless it has a handler, a tap opens the pet's details.
@@ -39,6 +40,8 @@ public:
 private:
     void Click() const;
     void OnPetLevelUp(const PetLevelUpEvent& event);
+    void OnPetLevelReset(const PetLevelResetEvent& event);
+    void FollowLevel(int petId);
 
     SpriteList& _rareList;
     SpriteList& _borderList;
