@@ -78,7 +78,8 @@ TEST_F(Fishing, OneFishGetsAwayAndTheNextIsLandedAfterARestartAndFeedsAPet)
     const int fish = ServerRole().fishing().fishingevent().fishtype();
     ASSERT_NE(fish, 0);
     const int level = 1 + (fish - 40001) / 3 * 5;
-    Prepare(fmt::format("Pets {{ Id: 1 Type: {} Level: {} }}", std::array{10201, 10101, 10301}[(fish - 40001) % 3], level));
+    Prepare(
+        fmt::format("Pets {{ Id: 1 Type: {} Level: {} }}", std::array{10201, 10101, 10301}[(fish - 40001) % 3], level));
 
     Launch([&] {
         Boot();
@@ -161,7 +162,7 @@ TEST_F(Fishing, NothingIsCastUntilABaitIsChosen)
     ConfirmBait();
     ConfirmBait();
     PickBait(0);
-    EXPECT_EQ(TextOf<HeroFishBaitUI>("dialog/btn/text1"), "Expect a bite within about 2 min");
+    EXPECT_EQ(TextOf<HeroFishBaitUI>("dialog/btn/text1"), "Expect a bite in about 2 min");
 
     Wait(UIHelper::DEBOUNCE);
     TapScreen({20, 400});
