@@ -34,7 +34,6 @@ public:
         SetRoute();
         SetContent();
         SetReceivers();
-        curl_multi_add_handle(_multi, _easy);
     }
 
     ~Job()
@@ -49,6 +48,12 @@ public:
 
     [[nodiscard]] const std::shared_ptr<HttpTransfer>& Transfer() const { return _transfer; }
     [[nodiscard]] bool IsOver() const { return _transfer->IsDone || _transfer.use_count() == 1; }
+
+    void Start()
+    {
+        if (!std::exchange(_started, true))
+            curl_multi_add_handle(_multi, _easy);
+    }
 
     void UpdateProgress()
     {
@@ -166,6 +171,7 @@ private:
     CURLM* _multi;
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
+    bool _started = false;
     HttpRequest _request;
     std::shared_ptr<HttpTransfer> _transfer = std::make_shared<HttpTransfer>();
 };
@@ -192,8 +198,15 @@ std::shared_ptr<const HttpTransfer> HttpClient::Send(HttpRequest request)
 void HttpClient::FinishTransfers()
 {
     HttpClient& client = Running();
-    for (client.Poll(); !client._jobs.empty(); client.Poll())
-        curl_multi_poll(client._multi, nullptr, 0, WAIT_MILLISECONDS, nullptr);
+
+    // One after another, so that a server sees them in the order in which they were sent.
+    std::list<Job> waiting = std::exchange(client._jobs, {});
+    while (!waiting.empty())
+    {
+        client._jobs.splice(client._jobs.end(), waiting, waiting.begin());
+        for (client.Poll(); !client._jobs.empty(); client.Poll())
+            curl_multi_poll(client._multi, nullptr, 0, WAIT_MILLISECONDS, nullptr);
+    }
 }
 
 void HttpClient::Poll()
@@ -202,6 +215,8 @@ void HttpClient::Poll()
     if (_jobs.empty())
         return;
 
+    for (Job& job : _jobs)
+        job.Start();
     int count = 0;
     curl_multi_perform(_multi, &count);
     for (Job& job : _jobs)

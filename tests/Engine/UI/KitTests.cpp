@@ -2,6 +2,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/InputField.h"
+#include "Game/GameComponents.h"
 #include "Support/Picture.h"
 #include "UiTest.h"
 
@@ -10,7 +11,11 @@ namespace Engine
 class Kit : public Testing::UiTest
 {
 protected:
-    Kit() { Host.PackageFolder = Testing::TestPackageFolder(); }
+    Kit()
+    {
+        Host.PackageFolder = Testing::TestPackageFolder();
+        Game::RegisterComponents();  // The kit uses those of every layer.
+    }
 
     Transform& ShowSample(const std::string& name = "KitSample")
     {
