@@ -1,5 +1,6 @@
 #include "Game/Notices.h"
 
+#include "Game/UI/Items/ItemLooks.h"
 #include "Game/UI/RewardsUI.h"
 #include "Game/UI/TipsUI.h"
 
@@ -11,9 +12,14 @@ void ShowTips(std::string_view key)
     OpenUI<TipsUI>({Localize(key)});
 }
 
+void ShowTips(std::string_view key, int number)
+{
+    OpenUI<TipsUI>({Localize(key, number)});
+}
+
 void ShowNotEnough(int itemType)
 {
-    OpenUI<TipsUI>({Localize("TIPS_RES_NOT_ENOUGH", Localize(fmt::format("ITEM_NAME_{}", itemType)))});
+    OpenUI<TipsUI>({Localize("TIPS_RES_NOT_ENOUGH", ItemName(itemType))});
 }
 
 void ShowRewards(const ItemList& items, const PetList& pets, std::string_view title, std::string_view description,

@@ -9,6 +9,9 @@ namespace Game
 /// Shows a toast with the text of a key.
 void ShowTips(std::string_view key);
 
+/// The same for a text that has a place for a number.
+void ShowTips(std::string_view key, int number);
+
 inline void ShowNetworkError()
 {
     ShowTips("TIPS_NETWORK_ERROR");

@@ -1,4 +1,5 @@
 #include "Frameworks/Velkor/ABSystem/ABManager.h"
+#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Battle/Client/BattleClientField.h"
 #include "Game/Battle/Client/Views/BattleClientUnitView.h"
 #include "Game/Battle/Logic/BattleDrop.h"
@@ -6,7 +7,9 @@
 #include "Game/Battle/Logic/Units/BattleEnemy.h"
 #include "Game/Battle/Logic/Units/BattlePet.h"
 #include "Game/Data/DataManager.h"
+#include "Game/Events/PlayerOpSkillEvent.h"
 #include "Game/UI/Battle/BattleChooseSkillUI.h"
+#include "Game/UI/Battle/BattleEnemyTipsUI.h"
 #include "Game/UI/Battle/BattlePauseUI.h"
 #include "Game/UI/BookUI.h"
 #include "Game/UI/GuideUI.h"
@@ -233,6 +236,32 @@ TEST_F(BattleOnScreen, ItStandsStillUntilTheLastOfGuidePauseAndBookHasGone)
     CloseUI<BattlePauseUI>();
     WaitForClosed<BattlePauseUI>();
     EXPECT_TRUE(Runs());
+}
+
+TEST_F(BattleOnScreen, AGuideToTheHudEndsWithItsBattle)
+{
+    Begin("CurrentStage: 5 Tutorial: [1, 2, 3, 4, 10]");
+    EventManager::Instance().Trigger(PlayerOpSkillEvent(3));
+    WaitFor<GuideUI>();
+    Field().Dispose();
+    EXPECT_FALSE(IsOpen<GuideUI>());
+}
+
+TEST_F(BattleOnScreen, TheEliteWaveIsAnnouncedOnceASecondAhead)
+{
+    Begin();
+    const auto sweepUntilWarned = [] {
+        if (!Field().GetEnemies().empty())
+            Hit(*Field().GetEnemies().front(), STURDY);
+        return IsOpen<BattleEnemyTipsUI>();
+    };
+    Await(sweepUntilWarned, "the warning", 120);
+    Wait(0.9f);
+    EXPECT_THAT(Field().GetEnemies(), IsEmpty());
+    Await([] { return !Field().GetEnemies().empty(); }, "the elite", 0.2f);
+    EXPECT_GT(Field().GetEnemies().front()->AttrScale(), 1);
+    EXPECT_TRUE(Shows<BattleEnemyTipsUI>("normal"));
+    WaitForClosed<BattleEnemyTipsUI>(0.3f);
 }
 
 TEST_F(BattleOnScreen, ADropWithNothingToOfferGrantsNothingAndTheBattleGoesOn)

@@ -4,6 +4,7 @@
 #include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/UI/Battle/VictoryUI.h"
 #include "Game/UI/HintsUI.h"
 #include "Game/UI/Items/ItemView.h"
 #include "Game/UI/Items/PetItemView.h"
@@ -87,6 +88,29 @@ TEST_F(ItemWidgets, APetCellFollowsItsPetUntilItShowsAKind)
     Tap(cell.Child("click"));
     EXPECT_THAT(Texts(cell.GetTransform()), ElementsAre());
     EXPECT_THAT(tapped, ElementsAre(7, 0));
+}
+
+TEST_F(ItemWidgets, ACostButtonIsGreyUntilThePlayerCanPay)
+{
+    PrepareVeteran("Res { Gold: 99 }");
+    PassTime(std::chrono::hours(1));
+    Boot();
+    OpenUI<VictoryUI>({9.5f, 5, ItemList(), PetList()});
+    CostButtonView button(At<VictoryUI>("bg/list/btnlist/btn_next").Owner());
+    int paid = 0;
+    button.SetOnClick([&] { ++paid; });
+    button.SetInfo(ITEM_GOLD, 100, "Buy");
+    EXPECT_THROW(button.SetInfo(30001, 1, "Bait"), Error);
+
+    Tap(button.GetTransform());
+    EXPECT_EQ(Toast(), Localize("TIPS_RES_NOT_ENOUGH", Localize("ITEM_NAME_20002")));
+    EXPECT_EQ(button.Child<UiEffect>("bg").Grey, 1);
+
+    Role().GetIdleReward({});
+    Settle();
+    EXPECT_EQ(button.Child<UiEffect>("bg").Grey, 0);
+    Tap(button.GetTransform());
+    EXPECT_EQ(paid, 1);
 }
 }
 }

@@ -56,6 +56,17 @@ TEST_F(Settings, ChoicesOutliveAFlatBattery)
     });
 }
 
+TEST_F(Settings, TheStagePageBehindFollowsTheLanguage)
+{
+    Open();
+    Tap<SettingUI>("dialog/bot/text4/Dropdown");
+    Tap<SettingUI>("dialog/bot/text4/Dropdown/list/rows/option1");
+    const std::vector<std::string> texts = Texts<LevelSelectedUI>("PageView");
+    for (const char* key : {"LEVEL_FIRST_CLEAR", "ITEM_MARK_CERTAIN"})
+        EXPECT_THAT(texts, testing::Contains(Localize(key)));
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(Localize("LEVEL_NAME5"))));
+}
+
 TEST_F(Settings, TheCommunityBadgeGoesWithTheFirstVisit)
 {
     std::vector<std::string> opened;

@@ -2,7 +2,7 @@
 
 #include "Game/Data/DataManager.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/Sprites/SpritesManager.h"
+#include "Game/UI/Items/ItemLooks.h"
 #include "Gameconfig/logic.pb.h"
 
 namespace Game
@@ -25,7 +25,7 @@ void BookUI::EntryView::Refresh(int type)
 
 void BookUI::EnemyItemView::Show(int type)
 {
-    SpritesManager::Instance().ReplaceImage(_icon, "UIIcons", fmt::format("enemy_{}", type));
+    ShowIcon(_icon, fmt::format("enemy_{}", type));
 
     const UnitBean& unit = DataManager::Instance().GetUnitConfig(type);
     const std::array resistances = {unit.physicleresistance(), unit.lightingresistance(), unit.poisonresistance(),
@@ -64,8 +64,8 @@ bool BookUI::SkillItemView::IsRewarded(int type) const
 
 void BookUI::FishItemView::Show(int type)
 {
-    SpritesManager::Instance().ReplaceImage(_icon, "UIIcons", fmt::format("fish_{}", type));
-    _name.SetText(Localize(fmt::format("ITEM_NAME_{}", type)));
+    ShowIcon(_icon, FishIconName(type));
+    _name.SetText(ItemName(type));
 }
 
 bool BookUI::FishItemView::IsRewarded(int type) const

@@ -1,9 +1,8 @@
 #include "Game/UI/BookUI.h"
 
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Data/DataManager.h"
-#include "Game/Events/BattleEvent.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/UI/Battle/BattleControls.h"
 #include "Game/UI/BookCells.h"
 
 namespace Game
@@ -24,7 +23,6 @@ void BookUI::View::Page::Bind()
 
 void BookUI::View::OnCreate()
 {
-    DialogView::OnCreate();
     _enemies.Bind<EnemyItemView, EnemyLockItemView>();
     _skills.Bind<SkillItemView, SkillLockItemView>();
     _fishes.Bind<FishItemView, FishLockItemView>();
@@ -65,6 +63,6 @@ void BookUI::View::Show(const Page& page, const std::vector<int>& seen, int tota
 
 void BookUI::OnClose()
 {
-    EventManager::Instance().Trigger(BattleEvent(BattleEvent::Op::Continue));
+    RaiseBattleEvent(BattleEvent::Op::Continue);
 }
 }

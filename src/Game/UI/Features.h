@@ -11,7 +11,7 @@ namespace Game
 struct Feature
 {
     std::string_view Tab;
-    int AfterStage;  ///< Clearing this stage opens it.
+    int AfterStage;   ///< Clearing this stage opens it.
     int OrGuide = 0;  ///< So does this guide, if there is one.
 
     [[nodiscard]] bool IsOpen() const;

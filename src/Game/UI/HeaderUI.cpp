@@ -1,11 +1,11 @@
 #include "Game/UI/HeaderUI.h"
 
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Config.h"
 #include "Game/Data/DataManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/HintsUI.h"
+#include "Game/UI/Items/ItemLooks.h"
 
 namespace Game
 {
@@ -21,14 +21,7 @@ int MinutesToNextStrength()
 
 void HeaderUI::OnStart(const Args& /*args*/)
 {
-    // Most tabs open the header while it is open already.
-    StopListening();
-    EventManager::Instance().Register<ResUpdateEvent>(this, &HeaderUI::Refresh);
-}
-
-void HeaderUI::StopListening()
-{
-    EventManager::Instance().Unregister<ResUpdateEvent>(this, &HeaderUI::Refresh);
+    _events.Add<ResUpdateEvent>(this, &HeaderUI::Refresh);
 }
 
 void HeaderUI::Refresh()
@@ -51,7 +44,7 @@ void HeaderUI::View::Refresh()
 
 void HeaderUI::View::RefreshStrength()
 {
-    _strength.SetText(fmt::format("{}/{}", Role().GetHp(), DataManager::Instance().GetMaxStrength()));
+    _strength.SetText(CounterText(ITEM_HP, Role().GetHp()));
 }
 
 void HeaderUI::View::ShowStrengthHint() const

@@ -2,10 +2,11 @@
 
 #include "Engine/UI/Text.h"
 #include "Game/UI/Screens.h"
+#include "Game/UI/Subscriptions.h"
 
 namespace Game
 {
-/// The counters of stamina, premium currency and gold above the home screens. Opened with no arguments.
+/// The counters of stamina, premium currency and gold above the home screens. Opened with nothing.
 class HeaderUI final : public BaseUI
 {
 public:
@@ -35,9 +36,10 @@ private:
     UIDescription GetDescription() const override { return DescribeScreen("MainHeader", UILayer::Layout1); }
     void OnStart(const Args& args) override;
     void OnShow(const Args& /*args*/) override { Refresh(); }
-    void OnClose() override { StopListening(); }
+    void OnClose() override { _events.Clear(); }
 
-    void StopListening();
     void Refresh();
+
+    Subscriptions _events;
 };
 }

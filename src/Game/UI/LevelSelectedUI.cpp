@@ -1,7 +1,7 @@
 #include "Game/UI/LevelSelectedUI.h"
 
+#include "Components/LanChangeEvent.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
 #include "Game/Contact.h"
 #include "Game/Data/DataManager.h"
@@ -62,8 +62,10 @@ void LevelSelectedUI::View::OnCreate()
 void LevelSelectedUI::View::Refresh()
 {
     Platform::OnUpdateAIHelpRedPoint.Add(this, [this] { RefreshSettingRedPoint(); });
-    EventManager::Instance().Register<IAPFinishEvent>(this, &View::RefreshFirstIap);
-    EventManager::Instance().Register<GotoDiscordEvent>(this, &View::RefreshSettingRedPoint);
+    _events.Add<IAPFinishEvent>(this, &View::RefreshFirstIap);
+    _events.Add<GotoDiscordEvent>(this, &View::RefreshSettingRedPoint);
+    // The pages stay in sight while the language is chosen.
+    _events.Add<LanChangeEvent>(&_levelPage, &ListView::RefreshVisible);
 
     RefreshPages();
     RefreshStartButton();
@@ -77,8 +79,7 @@ void LevelSelectedUI::View::Refresh()
 void LevelSelectedUI::View::OnClose()
 {
     Platform::OnUpdateAIHelpRedPoint.Remove(this);
-    EventManager::Instance().Unregister<IAPFinishEvent>(this, &View::RefreshFirstIap);
-    EventManager::Instance().Unregister<GotoDiscordEvent>(this, &View::RefreshSettingRedPoint);
+    _events.Clear();
 }
 
 void LevelSelectedUI::View::OnUpdate()

@@ -4,11 +4,12 @@
 #include "Engine/UI/Text.h"
 #include "Frameworks/Velkor/Views/ListView.h"
 #include "Game/UI/Screens.h"
+#include "Game/UI/Subscriptions.h"
 
 namespace Game
 {
 /// The stages that the player has reached and the next one, a page each, with the home screen's buttons around them.
-/// Opened with no arguments.
+/// Opened with nothing.
 class LevelSelectedUI final : public BaseUI
 {
 public:
@@ -46,6 +47,7 @@ public:
         Transform& _bookRedPoint = Safe().Child("book/badge");
         Transform& _settingRedPoint = Safe().Child("btn_set/badge");
         Transform& _mailRedPoint = Safe().Child("mail/badge");
+        Subscriptions _events;
     };
 
 private:

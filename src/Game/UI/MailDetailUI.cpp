@@ -10,7 +10,6 @@ namespace Game
 {
 void MailDetailUI::View::OnCreate()
 {
-    DialogView::OnCreate();
     Rewards::BindCells(_rewardList);
     // An attached pet is only a kind until it has been collected.
     _rewardList.Bind<PetItemView, int>("Pet",

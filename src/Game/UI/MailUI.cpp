@@ -2,7 +2,6 @@
 
 #include "Engine/Text/Utf8.h"
 #include "Frameworks/Velkor/Components/SpriteList.h"
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Items/GreyableButton.h"
@@ -51,18 +50,13 @@ public:
 
     void Refresh(const pb::Mail& mail)
     {
-        Dispose();
-        EventManager::Instance().Register<ReadMailEvent>(this, &MailItem::ShowRecord);
-        EventManager::Instance().Register<RewardMailEvent>(this, &MailItem::ShowRecord);
+        _events.Add<ReadMailEvent>(this, &MailItem::ShowRecord);
+        _events.Add<RewardMailEvent>(this, &MailItem::ShowRecord);
         _mail = mail;
         ShowRecord();
     }
 
-    void Dispose() override
-    {
-        EventManager::Instance().Unregister<ReadMailEvent>(this, &MailItem::ShowRecord);
-        EventManager::Instance().Unregister<RewardMailEvent>(this, &MailItem::ShowRecord);
-    }
+    void Dispose() override { _events.Clear(); }
 
 private:
     void ShowRecord()
@@ -81,11 +75,11 @@ private:
     Text& _name = Child<Text>("text");
     Text& _desc = Child<Text>("desc");
     pb::Mail _mail;
+    Subscriptions _events;
 };
 
 void MailUI::View::OnCreate()
 {
-    DialogView::OnCreate();
     _listView.SampleChildren();
     _listView.Bind<MailItem, pb::Mail>("item", [](int, MailItem& cell, const pb::Mail& mail) { cell.Refresh(mail); });
     UIHelper::SetOnClick(_rewardBtn, [this] { CollectAll(); });
@@ -133,13 +127,7 @@ std::string MailUI::Shorten(std::string_view content)
 
 void MailUI::OnShow(const Args& /*args*/)
 {
-    EventManager::Instance().Unregister<DeleteMailEvent>(this, &MailUI::Refresh);
-    EventManager::Instance().Register<DeleteMailEvent>(this, &MailUI::Refresh);
+    _events.Add<DeleteMailEvent>(this, &MailUI::Refresh);
     Refresh();
-}
-
-void MailUI::OnClose()
-{
-    EventManager::Instance().Unregister<DeleteMailEvent>(this, &MailUI::Refresh);
 }
 }

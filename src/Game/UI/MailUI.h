@@ -2,6 +2,7 @@
 
 #include "Frameworks/Velkor/Views/ListView.h"
 #include "Game/UI/DialogView.h"
+#include "Game/UI/Subscriptions.h"
 
 namespace Game
 {
@@ -35,7 +36,9 @@ public:
 private:
     UIDescription GetDescription() const override { return DescribeScreen("Mail", UILayer::Dialog); }
     void OnShow(const Args& args) override;
-    void OnClose() override;
+    void OnClose() override { _events.Clear(); }
     void Refresh() const { GetView<View>()->OnRefresh(); }
+
+    Subscriptions _events;
 };
 }

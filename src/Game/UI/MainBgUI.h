@@ -4,7 +4,7 @@
 
 namespace Game
 {
-/// The sea and the sky behind the home screens. Opened with no arguments.
+/// The sea and the sky behind the home screens. Opened with nothing.
 class MainBgUI final : public BaseUI
 {
 public:

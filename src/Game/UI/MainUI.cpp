@@ -1,9 +1,9 @@
 #include "Game/UI/MainUI.h"
 
 #include "Frameworks/Velkor/Async/AsyncManager.h"
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
 #include "Game/Events/SaveEvent.h"
+#include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/State/StateFish.h"
 #include "Game/State/StateHome.h"
@@ -13,7 +13,6 @@
 #include "Game/UI/PetUI.h"
 #include "Game/UI/ShopUI.h"
 #include "Game/UI/TalentUI.h"
-#include "Game/UI/TipsUI.h"
 
 namespace Game
 {
@@ -26,7 +25,7 @@ constexpr int STEP_ONWARDS = 4;
 void ShowLocked(const std::string& tab)
 {
     if (const auto found = std::ranges::find(Features::ALL, tab, &Feature::Tab); found != Features::ALL.end())
-        OpenUI<TipsUI>({Localize("TIPS_FUNC_LOCKED", found->AfterStage)});
+        ShowTips("TIPS_FUNC_LOCKED", found->AfterStage);
 }
 }
 
@@ -44,10 +43,9 @@ void MainUI::View::OnCreate()
 
 void MainUI::View::Refresh(const std::string& tab)
 {
-    EventManager& events = EventManager::Instance();
-    events.Register<TalentChangeEvent>(this, &View::OnTalentChange);
-    events.Register<BattlePetChangeEvent>(this, &View::OnBattlePetChange);
-    events.Register<GotoFishEvent>(this, &View::OnGotoFish);
+    _events.Add<TalentChangeEvent>(this, &View::OnTalentChange);
+    _events.Add<BattlePetChangeEvent>(this, &View::OnBattlePetChange);
+    _events.Add<GotoFishEvent>(this, &View::OnGotoFish);
 
     RefreshLocks();
     _bottomTab.Select(tab, true);
@@ -56,11 +54,7 @@ void MainUI::View::Refresh(const std::string& tab)
 
 void MainUI::View::OnClose()
 {
-    EventManager& events = EventManager::Instance();
-    events.Unregister<TalentChangeEvent>(this, &View::OnTalentChange);
-    events.Unregister<BattlePetChangeEvent>(this, &View::OnBattlePetChange);
-    events.Unregister<GotoFishEvent>(this, &View::OnGotoFish);
-
+    _events.Clear();
     _currentUI = nullptr;
     _pointer.Cancel();
 }

@@ -3,6 +3,7 @@
 #include "Frameworks/Velkor/Async/AsyncHandle.h"
 #include "Frameworks/Velkor/Views/TabView.h"
 #include "Game/UI/Screens.h"
+#include "Game/UI/Subscriptions.h"
 
 namespace Game
 {
@@ -41,6 +42,7 @@ public:
         Transform& _fish = _bottomTab.Child("Fish");
         BaseUI* _currentUI = nullptr;
         AsyncHandle _pointer;
+        Subscriptions _events;
     };
 
 private:

@@ -5,10 +5,10 @@
 #include "Game/Events/SaveEvent.h"
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/Sprites/SpritesManager.h"
 #include "Game/UI/Guides.h"
 #include "Game/UI/HintsUI.h"
 #include "Game/UI/Items/GreyableButton.h"
+#include "Game/UI/Items/ItemLooks.h"
 
 namespace Game
 {
@@ -49,7 +49,7 @@ void PetInfoUI2::View::Refresh(int petType, int petId)
 void PetInfoUI2::View::RefreshPrice(const FishPrice& price, int64_t held)
 {
     _targetFishType = price.FishType;
-    SpritesManager::Instance().ReplaceImage(_costFishIcon, "UIIcons", fmt::format("fish_{}", price.FishType));
+    ShowIcon(_costFishIcon, FishIconName(price.FishType));
     const std::string heldText =
         held >= price.Count ? std::to_string(held) : fmt::format("<color=red>{}</color>", held);
     _costFishText.SetText(fmt::format("{}/{}", heldText, price.Count));
@@ -107,7 +107,7 @@ void PetInfoUI2::View::ShowFishHint() const
     if (_targetFishType == 0)
         return;
     const float offset = _costFishBtn.Height() / 2 * GetTransform().LocalScale().y;
-    OpenUI<HintsUI>({_costFishBtn.Position(), offset, Localize(fmt::format("ITEM_NAME_{}", _targetFishType)),
-                     Localize(fmt::format("ITEM_DES_{}", _targetFishType)), HintsUI::Dir::Top});
+    OpenUI<HintsUI>({_costFishBtn.Position(), offset, ItemName(_targetFishType), ItemDescription(_targetFishType),
+                     HintsUI::Dir::Top});
 }
 }

@@ -1,15 +1,12 @@
 #include "Game/UI/ResAniUI.h"
 
 #include "Engine/Animation/Tween.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "Frameworks/Velkor/Async/AsyncManager.h"
 #include "Frameworks/Velkor/Components/BlueprintList.h"
 #include "Game/Data/DataManager.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/Sprites/SpritesManager.h"
-#include "Game/UI/Items/PetItemView.h"
+#include "Game/UI/Items/ItemLooks.h"
 
 namespace Game
 {
@@ -17,52 +14,6 @@ namespace
 {
 constexpr float FLIGHT_SECONDS = 0.5f;
 constexpr float REQUEST_SECONDS = 0.6f;
-
-/// What a resource's counter reads at that amount.
-std::string CounterText(int type, int64_t amount)
-{
-    if (type == ITEM_HP)
-        return fmt::format("{}/{}", amount, DataManager::Instance().GetMaxStrength());
-    return std::to_string(amount);
-}
-
-int64_t Held(int type)
-{
-    return Role().GetRes(type);
-}
-}
-
-void ResAniUI::AniItem::Start(const Vector3& pos, float time, bool scale)
-{
-    const Vector3 start = GetTransform().Position();
-    const float distance = glm::distance(start, pos);
-    const Vector3 along = distance > 0.00001f ? (pos - start) / distance : Vector3(0);
-    const Vector3 across(along.y, -along.x, 0);
-    const auto controlPoint = [&](float from, float to, float bend) {
-        const float share = Random::Range(from, to);
-        return start + along * distance * share + across * Random::Range(-bend, bend);
-    };
-    const Vector3 first = controlPoint(-0.5f, 0.5f, OFFSET);
-    const Vector3 second = controlPoint(0.5f, 1, OFFSET / 2);
-
-    _bezierCurve.emplace(start, pos, first, second);
-    _time = 0;
-    _maxLifeTime = time;
-    _scale = scale;
-}
-
-void ResAniUI::AniItem::Update()
-{
-    if (!_bezierCurve)
-        return;
-    _time += Time::DeltaTime();
-    const float progress = _time / _maxLifeTime;
-    if (progress > 1)
-        return Dispose();
-
-    GetTransform().SetPosition(_bezierCurve->GetPoint(progress));
-    if (_scale)
-        GetTransform().SetLocalScale(1 - progress / 2);
 }
 
 ResAniUI::View::Counter::Counter(const Transform& root)
@@ -74,7 +25,7 @@ ResAniUI::View::Counter::Counter(const Transform& root)
 void ResAniUI::View::GetItem(const Vector3& pos, int type, int count)
 {
     for (const int resource : {ITEM_SKARVEL_COIN, ITEM_GOLD, ITEM_HP})
-        CounterOf(resource)->Amount.SetText(CounterText(resource, Held(resource)));
+        CounterOf(resource)->Amount.SetText(CounterText(resource, Role().GetRes(resource)));
 
     if (const Counter* counter = CounterOf(type))
     {
@@ -94,20 +45,14 @@ void ResAniUI::View::GetItem(const Vector3& pos, int type, int count)
 
 void ResAniUI::View::Park()
 {
-    for (auto& [type, sprites] : std::exchange(_currentItems, {}))
-        for (std::unique_ptr<AniItem>& sprite : sprites)
-        {
-            sprite->GetTransform().SetParent(&_cacheRoot);
-            sprite->Dispose();
-            _resCaches[type].push_back(std::move(sprite));
-        }
+    for (auto& [type, sprites] : _sprites)
+        sprites.ParkAll();
 }
 
 void ResAniUI::View::OnUpdate()
 {
-    for (const auto& [type, sprites] : _currentItems)
-        for (const std::unique_ptr<AniItem>& sprite : sprites)
-            sprite->Update();
+    for (const auto& [type, sprites] : _sprites)
+        sprites.Update();
 }
 
 ResAniUI::View::Counter* ResAniUI::View::CounterOf(int type)
@@ -124,7 +69,7 @@ ResAniUI::View::Counter* ResAniUI::View::CounterOf(int type)
 void ResAniUI::View::TextAni(Text& text, int type, int count)
 {
     // Only the gain is tweened, since a float cannot hold a large amount exactly.
-    const auto show = [&text, type, start = Held(type) - count](float gained) {
+    const auto show = [&text, type, start = Role().GetRes(type) - count](float gained) {
         text.SetText(CounterText(type, start + static_cast<int64_t>(gained)));
     };
     Tween::Cancel(text);
@@ -150,42 +95,21 @@ void ResAniUI::View::AddTextAni(Text& text, int count)
 
 void ResAniUI::View::GetRes(const Transform& icon, const Vector3& pos, int type, int count)
 {
-    for (int i = 0; i < GetCount(count); ++i)
-    {
-        AniItem& sprite = GetItem(&icon, type);
-        sprite.GetTransform().SetPosition(pos +
-                                          Vector3{Random::Range(-OFFSET, OFFSET), Random::Range(-OFFSET, OFFSET), 0});
-        sprite.Start(icon.Position(), FLIGHT_SECONDS, false);
-    }
+    FlyingSprites& sprites = _sprites.try_emplace(type, icon, icon, Safe(), _cacheRoot).first->second;
+    sprites.Scatter(pos, GetCount(count), FLIGHT_SECONDS);
 }
 
 void ResAniUI::View::GetPet(const Vector3& pos, int petType)
 {
-    AniItem& sprite = GetItem(nullptr, petType);
-    sprite.GetTransform().SetPosition(pos);
-    sprite.Start(_pet.Position(), FLIGHT_SECONDS, true);
-}
-
-ResAniUI::AniItem& ResAniUI::View::GetItem(const Transform* icon, int type)
-{
-    std::vector<std::unique_ptr<AniItem>>& used = _currentItems[type];
-    std::vector<std::unique_ptr<AniItem>>& parked = _resCaches[type];
-    if (parked.empty())
-        return *used.emplace_back(
-            std::make_unique<AniItem>(icon ? icon->Owner().Instantiate(&Safe()) : MakePetSprite(type)));
-
-    AniItem& sprite = *used.emplace_back(std::move(parked.back()));
-    parked.pop_back();
-    sprite.GetTransform().SetParent(&Safe());
-    sprite.GetTransform().SetLocalScale(1);
-    return sprite;
+    const FlyingSprites::Maker make = std::bind_front(&View::MakePetSprite, this, petType);
+    FlyingSprites& sprites = _sprites.try_emplace(petType, make, _pet, Safe(), _cacheRoot).first->second;
+    sprites.Launch(pos, FLIGHT_SECONDS, true);
 }
 
 SceneObject& ResAniUI::View::MakePetSprite(int petType) const
 {
     SceneObject& sprite = *_pet.Get<BlueprintList>().Instantiate("Pet", &Safe());
-    SpritesManager::Instance().ReplaceImage(sprite.GetTransform().Child<Image>("Icon"), "UIIcons",
-                                            PetIconName(petType));
+    ShowIcon(sprite.GetTransform().Child<Image>("Icon"), PetIconName(petType));
     return sprite;
 }
 

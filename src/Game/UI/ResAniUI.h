@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Text.h"
-#include "Frameworks/Velkor/Utils/BezierCurve.h"
+#include "Game/UI/Items/FlyingSprites.h"
 #include "Game/UI/Screens.h"
 
 #include <map>
@@ -13,34 +13,11 @@ namespace Game
 class ResAniUI final : public BaseUI
 {
 public:
-    /// A sprite that flies along a random curve. Its owner updates it.
-    class AniItem final : public BaseBehaviour
-    {
-    public:
-        static constexpr float OFFSET = 200;  ///< The most by which a curve bends.
-
-        using BaseBehaviour::BaseBehaviour;
-
-        /// From where it is now to `pos`, in `time` seconds. With `scale` it shrinks to half its size on the way.
-        void Start(const Vector3& pos, float time, bool scale);
-
-        [[nodiscard]] bool IsDone() const { return _time >= _maxLifeTime; }
-
-        void Update() override;
-        void Dispose() override { _bezierCurve.reset(); }
-
-    private:
-        std::optional<BezierCurve> _bezierCurve;
-        float _time = 0;
-        float _maxLifeTime = 0;
-        bool _scale = false;
-    };
+    using AniItem = Game::AniItem;
 
     class View final : public BaseUI::View
     {
     public:
-        static constexpr float OFFSET = 50;  ///< How far the sprites of a resource are scattered at their start.
-
         using BaseUI::View::View;
 
         void GetItem(const Vector3& pos, int type, int count);
@@ -61,8 +38,6 @@ public:
             Text& Gain;
         };
 
-        using Sprites = std::map<int, std::vector<std::unique_ptr<AniItem>>>;
-
         void OnUpdate() override;
 
         [[nodiscard]] Counter* CounterOf(int type);
@@ -70,9 +45,6 @@ public:
         static void AddTextAni(Text& text, int count);
         void GetRes(const Transform& icon, const Vector3& pos, int type, int count);
         void GetPet(const Vector3& pos, int petType);
-
-        /// A parked sprite of that type, or else a copy of `icon`; or without one, a pet's portrait.
-        AniItem& GetItem(const Transform* icon, int type);
         [[nodiscard]] SceneObject& MakePetSprite(int petType) const;
 
         Counter _coin{Safe().Child("top/Header/Coin")};
@@ -80,8 +52,7 @@ public:
         Counter _strength{Safe().Child("top/Header/Strength")};
         Transform& _pet = Safe().Child("tabs/Pet");
         Transform& _cacheRoot = Child("cache");
-        Sprites _resCaches;
-        Sprites _currentItems;
+        std::map<int, FlyingSprites> _sprites;  ///< By item or pet type.
         int _taskCount = 0;
     };
 

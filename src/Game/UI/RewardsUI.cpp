@@ -6,7 +6,6 @@ namespace Game
 {
 void RewardsUI::View::OnCreate()
 {
-    DialogView::OnCreate();
     Rewards::BindCells(_rewardItemsView);
     Rewards::BindCells(_rewardList);
     UIHelper::SetOnClick(Dialog().Child("btn/Buttonbig"), [this] { Close(); });

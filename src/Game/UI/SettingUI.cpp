@@ -24,7 +24,6 @@ void SaveFlag(std::string_view key, bool value)
 
 void SettingUI::View::OnCreate()
 {
-    DialogView::OnCreate();
     _dropdown.SetOptions({LocalizationManager::SUPPORT_LAN.begin(), LocalizationManager::SUPPORT_LAN.end()});
     _dropdown.OnValueChanged.Add([this](int language) { ChooseLanguage(language); });
     for (Option& option : _options)
@@ -41,7 +40,7 @@ void SettingUI::View::OnCreate()
 
 void SettingUI::View::Refresh()
 {
-    StopListening();
+    Platform::OnUpdateAIHelpRedPoint.Remove(this);
     Platform::OnUpdateAIHelpRedPoint.Add(this, [this] { OnUpdateAIHelpRedPoint(); });
 
     const PlayerPrefsManager& prefs = PlayerPrefsManager::Instance();
@@ -52,7 +51,7 @@ void SettingUI::View::Refresh()
     ShowUid();
 }
 
-void SettingUI::View::StopListening()
+void SettingUI::View::OnClose()
 {
     Platform::OnUpdateAIHelpRedPoint.Remove(this);
 }
@@ -89,6 +88,6 @@ void SettingUI::View::OnUpdateAIHelpRedPoint() const
 void SettingUI::OnClose()
 {
     if (View* view = GetView<View>())
-        view->StopListening();
+        view->OnClose();
 }
 }

@@ -18,7 +18,7 @@ public:
         using DialogView::DialogView;
 
         void Refresh();
-        void StopListening();
+        void OnClose();
 
     private:
         /// A switch, and the setting that it stands for.

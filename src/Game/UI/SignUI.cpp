@@ -4,7 +4,6 @@
 #include "Game/Data/DataManager.h"
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/UI/TipsUI.h"
 
 namespace Game
 {
@@ -53,7 +52,7 @@ void SignUI::SignItem::Click()
             Refresh();
         });
     else if (!_rewarded)
-        OpenUI<TipsUI>({Localize("EVENT_LOGIN_TIPS", _index)});
+        ShowTips("EVENT_LOGIN_TIPS", _index);
 }
 
 void SignUI::View::OnCreate()

@@ -7,7 +7,7 @@
 #include "Frameworks/Velkor/Async/AsyncManager.h"
 #include "Game/Data/DataManager.h"
 #include "Game/Save/SaveManager.h"
-#include "Game/Sprites/SpritesManager.h"
+#include "Game/UI/Items/ItemLooks.h"
 #include "Game/UI/TalentTipsUI.h"
 #include "Gameconfig/talent.pb.h"
 
@@ -48,7 +48,7 @@ void TalentUI::Item::Refresh(int level, int type)
         look.Beckoning.SetEnabled(awaitsChoice);
     }
 
-    SpritesManager::Instance().ReplaceImage(shown.Icon, "UIIcons", fmt::format("Talent_{}", _bean->icon()));
+    ShowIcon(shown.Icon, fmt::format("Talent_{}", _bean->icon()));
     shown.Icon.GetTransform().SetLocalScale(1);
     shown.BgEffect.Grey = shown.IconEffect.Grey = isChosen || awaitsChoice ? 0 : 1;
     shown.Select.SetActive(isChosen);

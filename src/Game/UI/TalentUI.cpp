@@ -1,6 +1,5 @@
 #include "Game/UI/TalentUI.h"
 
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Data/DataManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
@@ -30,12 +29,7 @@ int TalentBonus(Const attribute)
 void TalentUI::OnShow(const Args& /*args*/)
 {
     GetView<View>()->Refresh();
-    EventManager::Instance().Register<TalentChangeEvent>(this, &TalentUI::OnTalentChange);
-}
-
-void TalentUI::OnHide()
-{
-    EventManager::Instance().Unregister<TalentChangeEvent>(this, &TalentUI::OnTalentChange);
+    _events.Add<TalentChangeEvent>(this, &TalentUI::OnTalentChange);
 }
 
 void TalentUI::OnTalentChange(const TalentChangeEvent& event)

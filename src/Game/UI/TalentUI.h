@@ -3,12 +3,13 @@
 #include "Engine/UI/Text.h"
 #include "Frameworks/Velkor/Views/ListView.h"
 #include "Game/UI/Screens.h"
+#include "Game/UI/Subscriptions.h"
 
 namespace Game
 {
 struct TalentChangeEvent;
 
-/// The talent tree, a row for each level, under the hero's attack numbers. Opened with no arguments.
+/// The talent tree, a row for each level, under the hero's attack numbers. Opened with nothing.
 class TalentUI final : public BaseUI
 {
 public:
@@ -44,7 +45,9 @@ public:
 private:
     UIDescription GetDescription() const override { return DescribeScreen("Talent", UILayer::Normal); }
     void OnShow(const Args& args) override;
-    void OnHide() override;
+    void OnHide() override { _events.Clear(); }
     void OnTalentChange(const TalentChangeEvent& event);
+
+    Subscriptions _events;
 };
 }

@@ -7,10 +7,11 @@
 #include "Game/Battle/BattleConfig.h"
 #include "Game/Battle/Client/Views/BattleClientTimeView.h"
 #include "Game/Battle/Logic/Units/BattleHero.h"
+#include "Game/UI/Battle/BattleChooseSkillUI.h"
 #include "Game/UI/Battle/BattleEnemyTipsUI.h"
 #include "Game/UI/Battle/BattleSkillUI.h"
 #include "Game/UI/Battle/BattleUI.h"
-#include "Game/UI/Screens.h"
+#include "Game/UI/GuideUI.h"
 
 #include "Gameconfig/level.pb.h"
 
@@ -69,14 +70,22 @@ void BattleClientField::Dispose()
     for (BattleClientTimeView* view : std::exchange(_timeViews, {}))
         view->Dispose();
 
-    CloseHoldingScreens();
+    CloseScreens();
+    _dmgRecords.clear();
+    _lastShowEnemyTipsIndex = 0;
+    _isPauseRequested = _isGuiding = false;
+}
+
+void BattleClientField::CloseScreens()
+{
+    // Any guide that is open during a battle is about it, and a forced one would block the result screen.
+    if (_battleUI)
+        CloseUI<GuideUI>();
+    CloseUI<BattleChooseSkillUI>();
     CloseUI<BattleUI>();
     CloseUI<BattleSkillUI>();
     _battleUI = nullptr;
     _skillUI = nullptr;
-    _dmgRecords.clear();
-    _lastShowEnemyTipsIndex = 0;
-    _isPauseRequested = false;
 }
 
 void BattleClientField::SetActive(bool active)

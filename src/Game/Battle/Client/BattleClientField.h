@@ -86,7 +86,6 @@ private:
     /// Holds the battle and points at a place in the world.
     void ShowGuide(int type, const Vector3& position);
     void RefreshPause();
-    void CloseHoldingScreens();
 
     [[nodiscard]] const std::vector<Vector3>& GetEnemyMovePositions() const override { return _enemyMovePositions; }
     /// In the plane of the battle.
@@ -96,6 +95,7 @@ private:
     void OnUpdate(float deltaTime) override;
     void UpdateTimeViews(float deltaTime);
     void UpdateWaves();
+    void CloseScreens();
     void ColItemReward(const Vector3& pos, const ItemList& items) override;
     void ColPetReward(const Vector3& pos, const std::vector<int>& petTypes) override;
 

@@ -1,5 +1,6 @@
 #include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Battle/BattleConfig.h"
+#include "Game/Battle/BattlePrefs.h"
 #include "Game/Battle/Client/BattleClientField.h"
 #include "Game/Battle/Logic/BattleDrop.h"
 #include "Game/Battle/Logic/Units/BattleEnemy.h"
@@ -12,7 +13,6 @@
 #include "Game/UI/Battle/BattleChooseSkillUI.h"
 #include "Game/UI/Battle/BattlePauseUI.h"
 #include "Game/UI/BookUI.h"
-#include "Game/UI/GuideUI.h"
 #include "Game/UI/Guides.h"
 
 #include "Gameconfig/logic.pb.h"
@@ -75,10 +75,9 @@ void BattleClientField::OnCast(BattleSkill& skill, std::optional<Vector3> screen
         Role().SetLastingGuide(0);
     }
 
-    constexpr std::string_view COUNT_KEY = "PLAYER_OP_SKILL_COUNT";
     PlayerPrefsManager& prefs = PlayerPrefsManager::Instance();
-    const int count = prefs.GetInt(COUNT_KEY) + 1;
-    prefs.SaveInt(COUNT_KEY, count);
+    const int count = prefs.GetInt(PLAYER_OP_SKILL_COUNT) + 1;
+    prefs.SaveInt(PLAYER_OP_SKILL_COUNT, count);
     EventManager::Instance().Trigger(PlayerOpSkillEvent(count));
 
     SkillArgs args;
@@ -110,12 +109,5 @@ void BattleClientField::RefreshPause()
     _isGuiding = _isGuiding && GetUI<GuideUI>();
     BattleField::SetPause(_isPauseRequested || _isGuiding || GetUI<BattleChooseSkillUI>() || GetUI<BattlePauseUI>() ||
                           GetUI<BookUI>());
-}
-
-void BattleClientField::CloseHoldingScreens()
-{
-    CloseUI<BattleChooseSkillUI>();
-    if (std::exchange(_isGuiding, false))
-        CloseUI<GuideUI>();
 }
 }

@@ -2,14 +2,12 @@
 
 #include "Frameworks/Velkor/Views/ItemsView.h"
 #include "Game/Events/BattleEvent.h"
-#include "Game/Save/SaveTypes.h"
 #include "Game/UI/Items/CostButtonView.h"
+#include "Game/UI/Items/Rewards.h"
 #include "Game/UI/Screens.h"
 
 namespace Game
 {
-class PetItemView;
-
 /// What victory and defeat share: the rewards, the way home, and a button that spends stamina on another battle.
 class BattleResultView : public BaseUI::View
 {
@@ -18,7 +16,7 @@ public:
     void GuideHomeNextFrame(int guide) const;
 
     /// Sends the listed rewards flying to their counters, once.
-    void FlyRewardsHome();
+    void FlyRewards() { _rewards.FlyFrom(_rewardTransform.Position()); }
 
 protected:
     /// `button` is the name of the one that raises `operation`.
@@ -27,17 +25,12 @@ protected:
     /// `args` are the screen's, and `captionKey` names the text of `_battleButton`.
     void Refresh(const Args& args, std::string_view captionKey);
 
-    virtual void ShowPet(PetItemView& cell, const pb::Pet& pet) const = 0;
-
     CostButtonView _battleButton;
-
-private:
-    void ListRewards() const;
-
-    Transform& _backHome = Child("bg/list/btnlist/btn_return");
     Transform& _rewardTransform = Child("bg/list/itemlist");
     ItemsView& _rewardItemsView = RegisterView<ItemsView>(_rewardTransform.Child("itemlist"));
-    ItemList _items;
-    PetList _pets;
+
+private:
+    Transform& _backHome = Child("bg/list/btnlist/btn_return");
+    Rewards _rewards;
 };
 }

@@ -65,8 +65,8 @@ void BattleSkillChooseItem::ShowIcons(int group, int iconModifier)
     Child("icon_more").SetActive(combines);
     if (combines)
     {
-        BattleSkillItem::ShowIcon(Child<Image>("icon_more/skill1"), group);
-        BattleSkillItem::ShowIcon(Child<Image>("icon_more/skill2"), iconModifier);
+        BattleSkillItem::ShowSkillIcon(Child<Image>("icon_more/skill1"), group);
+        BattleSkillItem::ShowSkillIcon(Child<Image>("icon_more/skill2"), iconModifier);
         return;
     }
     _skillItem.SetInfo(group);

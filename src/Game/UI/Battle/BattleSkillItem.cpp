@@ -28,7 +28,7 @@ BattleSkillItem::BattleSkillItem(SceneObject& sceneObject)
 {
 }
 
-void BattleSkillItem::ShowIcon(Image& image, int group)
+void BattleSkillItem::ShowSkillIcon(Image& image, int group)
 {
     SpritesManager::Instance().ReplaceImage(image, "UISkillIcons", fmt::format("skillIcon_{}", group));
 }
@@ -64,7 +64,7 @@ BattleSkill* BattleSkillItem::Skill() const
 void BattleSkillItem::Show(int group, const BattleSkill* live)
 {
     if (std::exchange(_shownGroup, group) != group && group != 0)
-        ShowIcon(_icon, group);
+        ShowSkillIcon(_icon, group);
     _icon.SetActive(group != 0);
     _touchListener.SetEnabled(live != nullptr);
 

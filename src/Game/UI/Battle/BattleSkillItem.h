@@ -24,7 +24,7 @@ class BattleSkillItem final : public BaseBehaviour
 public:
     explicit BattleSkillItem(SceneObject& sceneObject);
 
-    static void ShowIcon(Image& image, int group);
+    static void ShowSkillIcon(Image& image, int group);
 
     /// Shows its level, cool-down and readiness, and takes touches. Null leaves the slot empty.
     void SetSkill(BattleSkill* skill);

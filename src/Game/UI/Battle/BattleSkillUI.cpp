@@ -5,7 +5,6 @@
 #include "Game/Battle/BattlePrefs.h"
 #include "Game/Battle/Logic/Skills/BattleSkill.h"
 #include "Game/Data/DataManager.h"
-#include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Guides.h"
 #include "Game/UI/HintsUI.h"
@@ -26,7 +25,7 @@ void Explain(const BattleSkillItem& item)
 
 bool NeedsCastGuide()
 {
-    return !Role().IsGuideFinish(Guide::CAST_SKILL) && !PlayerPrefsManager::Instance().GetBool(HERO_AUTO_SKILL);
+    return !Role().IsGuideFinish(Guide::CAST_SKILL) && !IsAutoSkillOn();
 }
 }
 

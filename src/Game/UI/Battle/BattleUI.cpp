@@ -1,9 +1,7 @@
 #include "Game/UI/Battle/BattleUI.h"
 
 #include "Engine/Animation/Tween.h"
-#include "Engine/Core/Random.h"
 #include "Frameworks/Velkor/Components/SpriteList.h"
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Battle/BattlePrefs.h"
 #include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Events/PlayerOpSkillEvent.h"
@@ -21,7 +19,6 @@ constexpr float COUNT_BAR_SECONDS = 0.5f;
 constexpr float COIN_SECONDS = 0.5f;
 constexpr float PET_SECONDS = 0.3f;
 constexpr float SOUL_SECONDS = 0.5f;
-constexpr float OFFSET = 50;  ///< How far from their point the sprites of a reward may start.
 constexpr int GOLD_PER_COIN = 10;
 constexpr int MAX_COINS = 3;
 
@@ -29,16 +26,6 @@ constexpr int CASTS_BEFORE_AUTO = 3;
 constexpr float AUTO_TURN_SECONDS = 2;
 constexpr int AUTO_OFF_LOOK = 1;
 constexpr int AUTO_ON_LOOK = 2;
-
-Vector3 Scatter(const Vector3& point)
-{
-    return point + Vector3{Random::Range(-OFFSET, OFFSET), Random::Range(-OFFSET, OFFSET), 0};
-}
-
-bool IsAuto()
-{
-    return PlayerPrefsManager::Instance().GetBool(HERO_AUTO_SKILL);
-}
 }
 
 void BattleUI::OnShow(const Args& args)
@@ -108,8 +95,7 @@ void BattleUI::GainItemReward(const Vector3& point, const pb::StItemElem& item)
     if (!_view)
         return;
     _view->SetTallies(_coinCount, _petCount);
-    for (int i = 0; i < std::clamp(count / GOLD_PER_COIN, 1, MAX_COINS); ++i)
-        _view->_coins.Launch(Scatter(point), COIN_SECONDS);
+    _view->_coins.Scatter(point, std::clamp(count / GOLD_PER_COIN, 1, MAX_COINS), COIN_SECONDS);
 }
 
 void BattleUI::GainPetReward(const Vector3& point)
@@ -118,7 +104,7 @@ void BattleUI::GainPetReward(const Vector3& point)
     if (!_view)
         return;
     _view->SetTallies(_coinCount, _petCount);
-    _view->_pets.Launch(Scatter(point), PET_SECONDS);
+    _view->_pets.Scatter(point, 1, PET_SECONDS);
 }
 
 void BattleUI::CreateEnemy(const Vector3& point)
@@ -138,7 +124,7 @@ void BattleUI::View::OnCreate()
         OpenUI<BookUI>();
     });
     UIHelper::SetOnClick(_auto, [this] {
-        SetAuto(!IsAuto());
+        SetAuto(!IsAutoSkillOn());
         CloseUI<GuideUI>();
     });
 }
@@ -146,13 +132,16 @@ void BattleUI::View::OnCreate()
 void BattleUI::View::OnUpdate()
 {
     for (FlyingSprites* sprites : {&_coins, &_pets, &_souls})
+    {
         sprites->Update();
+        sprites->ParkArrived();
+    }
     _boolRedPoint.SetActive(Role().HasNoRewardIll());
 }
 
 void BattleUI::View::OnShow(int level, int enemyMaxCount)
 {
-    EventManager::Instance().Register<PlayerOpSkillEvent>(this, &View::OnPlayerOpSkill);
+    _events.Add<PlayerOpSkillEvent>(this, &View::OnPlayerOpSkill);
     _progressAni.SetMaxValue(static_cast<float>(enemyMaxCount));
     _levelText.SetText(Localize("LEVEL_INDEX", level));
 
@@ -163,7 +152,7 @@ void BattleUI::View::OnShow(int level, int enemyMaxCount)
 
 void BattleUI::View::OnClose()
 {
-    EventManager::Instance().Unregister<PlayerOpSkillEvent>(this, &View::OnPlayerOpSkill);
+    _events.Clear();
     for (FlyingSprites* sprites : {&_coins, &_pets, &_souls})
         sprites->ParkAll();
     SetDps(0);
@@ -208,9 +197,9 @@ void BattleUI::View::SetAuto(bool on) const
 void BattleUI::View::RefreshAuto() const
 {
     Transform& dial = _auto.Child("bg");
-    dial.Get<SpriteList>().Use(IsAuto() ? AUTO_ON_LOOK : AUTO_OFF_LOOK);
+    dial.Get<SpriteList>().Use(IsAutoSkillOn() ? AUTO_ON_LOOK : AUTO_OFF_LOOK);
     Tween::Cancel(dial);
-    if (IsAuto())
+    if (IsAutoSkillOn())
         Tween::Value(dial, 0, 360, AUTO_TURN_SECONDS, [&dial](float angle) { dial.SetLocalRotation(angle); }).Loop();
 }
 }

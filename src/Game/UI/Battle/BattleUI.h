@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Engine/UI/Text.h"
 #include "Frameworks/Velkor/Views/ProgressView.h"
-#include "Game/UI/Battle/FlyingSprites.h"
+#include "Game/UI/Items/FlyingSprites.h"
+#include "Game/UI/Screens.h"
+#include "Game/UI/Subscriptions.h"
 
 namespace pb
 {
@@ -56,6 +59,7 @@ public:
         FlyingSprites _pets{_petIcon, _petIcon, Safe(), _cacheRoot};
         FlyingSprites _souls{Child("soul"), _progressAni.Child("Fill Area/Fill/node"), Safe(), _cacheRoot};
         int _maxDps = 0;
+        Subscriptions _events;
     };
 
     void SetEnemyCount(int count);

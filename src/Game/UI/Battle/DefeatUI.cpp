@@ -31,11 +31,13 @@ void DefeatUI::OnShow(const Args& args)
 void DefeatUI::OnHide()
 {
     if (View* view = GetView<View>())
-        view->FlyRewardsHome();
+        view->FlyRewards();
 }
 
-void DefeatUI::View::ShowPet(PetItemView& cell, const pb::Pet& pet) const
+void DefeatUI::View::OnCreate()
 {
-    cell.Refresh(pet.type(), 0, false, true);
+    // Here a pet is shown only by its kind.
+    _rewardItemsView.Bind<PetItemView, pb::Pet>(
+        "Pet", [](int, PetItemView& cell, const pb::Pet& pet) { cell.Refresh(pet.type(), 0, false, true); });
 }
 }

@@ -19,7 +19,7 @@ public:
     private:
         friend class DefeatUI;
 
-        void ShowPet(PetItemView& cell, const pb::Pet& pet) const override;
+        void OnCreate() override;
     };
 
 private:

@@ -4,7 +4,6 @@
 #include "Game/Save/SaveManager.h"
 #include "Game/Sounds/SoundManager.h"
 #include "Game/UI/Guides.h"
-#include "Game/UI/Items/PetItemView.h"
 #include "Game/WX/WXUtils.h"
 
 namespace Game
@@ -47,11 +46,6 @@ void VictoryUI::OnClose()
 void VictoryUI::OnHide()
 {
     if (View* view = GetView<View>())
-        view->FlyRewardsHome();
-}
-
-void VictoryUI::View::ShowPet(PetItemView& cell, const pb::Pet& pet) const
-{
-    cell.Refresh(&pet, false, true);
+        view->FlyRewards();
 }
 }

@@ -18,8 +18,6 @@ public:
 
     private:
         friend class VictoryUI;
-
-        void ShowPet(PetItemView& cell, const pb::Pet& pet) const override;
     };
 
 private:

@@ -3,7 +3,6 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiEffect.h"
 #include "Frameworks/Velkor/Components/SpriteList.h"
-#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Frameworks/Velkor/UI/UIHelper.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Notices.h"
@@ -17,10 +16,9 @@ CostButtonView::CostButtonView(SceneObject& sceneObject)
 {
     UIHelper::SetOnClick(GetTransform(), [this] { Click(); });
 
-    EventManager& events = EventManager::Instance();
-    events.Register<ResHPChangeEvent>(this, &CostButtonView::Refresh);
-    events.Register<ResGoldChangeEvent>(this, &CostButtonView::Refresh);
-    events.Register<ResCoinChangeEvent>(this, &CostButtonView::Refresh);
+    _events.Add<ResHPChangeEvent>(this, &CostButtonView::Refresh);
+    _events.Add<ResGoldChangeEvent>(this, &CostButtonView::Refresh);
+    _events.Add<ResCoinChangeEvent>(this, &CostButtonView::Refresh);
 }
 
 void CostButtonView::SetInfo(int itemType, int cost, const std::string& text)
@@ -48,10 +46,7 @@ void CostButtonView::SetBg(int index)
 
 void CostButtonView::Dispose()
 {
-    EventManager& events = EventManager::Instance();
-    events.Unregister<ResHPChangeEvent>(this, &CostButtonView::Refresh);
-    events.Unregister<ResGoldChangeEvent>(this, &CostButtonView::Refresh);
-    events.Unregister<ResCoinChangeEvent>(this, &CostButtonView::Refresh);
+    _events.Clear();
     _onClick = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Frameworks/Velkor/Behaviour/BaseBehaviour.h"
 #include "Game/Common.h"
+#include "Game/UI/Subscriptions.h"
 
 namespace Engine
 {
@@ -46,5 +47,6 @@ private:
     int _itemType = 0;
     int _value = 0;
     Action _onClick;
+    Subscriptions _events;
 };
 }

@@ -3,7 +3,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Frameworks/Velkor/UI/UIHelper.h"
-#include "Game/Sprites/SpritesManager.h"
+#include "Game/UI/Items/ItemLooks.h"
 
 namespace Game
 {
@@ -25,7 +25,7 @@ void FishItemView::Refresh(int type, int64_t count, bool /*selected*/, bool /*en
     if (type == 0)
         return;
     _numText.SetText(std::to_string(count));
-    SpritesManager::Instance().ReplaceImage(_icon, "UIIcons", fmt::format("fish_{}", type));
+    ShowIcon(_icon, FishIconName(type));
 }
 
 void FishItemView::Click() const

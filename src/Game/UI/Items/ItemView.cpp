@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Text.h"
 #include "Game/UI/HintsUI.h"
+#include "Game/UI/Items/ItemLooks.h"
 
 namespace Game
 {
@@ -42,7 +43,6 @@ void ShowItemHint(const BaseCell& cell, int itemType)
 {
     const Transform& transform = cell.GetTransform();
     const float offset = cell.Child("click").GetRect().Width() / 2 * transform.LocalScale().x;
-    OpenUI<HintsUI>({transform.Position(), offset, Localize(fmt::format("ITEM_NAME_{}", itemType)),
-                     Localize(fmt::format("ITEM_DES_{}", itemType))});
+    OpenUI<HintsUI>({transform.Position(), offset, ItemName(itemType), ItemDescription(itemType)});
 }
 }

@@ -7,6 +7,7 @@
 #include "Game/Data/DataManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/UI/Items/ItemLooks.h"
 #include "Game/UI/PetInfoUI.h"
 
 namespace Game
@@ -77,11 +78,5 @@ void PetItemView::FollowLevel(int petId)
 {
     if (_pet && _pet->id() == petId)
         Refresh(Role().GetPet(petId), IsSelected(), _enable);
-}
-
-std::string PetIconName(int petType)
-{
-    const DataManager& data = DataManager::Instance();
-    return fmt::format("item_{}_{}", data.GetPetBaseType(petType), data.GetPetSkinLevel(petType));
 }
 }

@@ -51,7 +51,4 @@ private:
     int _petType = 0;
     OnClick _onClick;
 };
-
-/// The name of a pet type's portrait in "UIIcons".
-[[nodiscard]] std::string PetIconName(int petType);
 }

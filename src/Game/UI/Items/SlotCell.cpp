@@ -3,7 +3,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiEffect.h"
-#include "Game/Sprites/SpritesManager.h"
+#include "Game/UI/Items/ItemLooks.h"
 #include "Game/UI/Screens.h"
 
 namespace Game
@@ -26,7 +26,7 @@ void SlotCell::Show(const std::string& iconName, bool selected)
 {
     SetActive(true);
     SetSelected(selected);
-    SpritesManager::Instance().ReplaceImage(_icon, "UIIcons", iconName);
+    ShowIcon(_icon, iconName);
     _rate.SetActive(false);
 }
 

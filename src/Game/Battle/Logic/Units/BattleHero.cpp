@@ -3,7 +3,6 @@
 #include "Game/Battle/BattlePrefs.h"
 #include "Game/Battle/Logic/BattleField.h"
 #include "Game/Data/DataManager.h"
-#include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/Sounds/SoundManager.h"
 #include "Gameconfig/logic.pb.h"
@@ -35,7 +34,7 @@ void BattleHero::SetAttackTarget(int targetId)
 
 bool BattleHero::IsAutoSkill() const
 {
-    return PlayerPrefsManager::Instance().GetBool(HERO_AUTO_SKILL);
+    return IsAutoSkillOn();
 }
 
 std::optional<std::vector<int>> BattleHero::GetAttackTargets()
