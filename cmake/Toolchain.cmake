@@ -52,10 +52,7 @@ set(PROTOBUF_HEADERS
 function(sources_under result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    if(NOT sources) # TEMPORARY
-        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "__attribute__((weak)) int main() {}")
-        set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
-    elseif(SKARVEL_BUNDLE)
+    if(SKARVEL_BUNDLE)
         bundle(sources ${sources})
     endif()
     set(${result} ${sources} PARENT_SCOPE)
@@ -68,10 +65,6 @@ function(bundle result)
     set(folder ${PROJECT_BINARY_DIR}/bundles)
     foreach(source IN LISTS ARGN)
         file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
-        if(SKARVEL_UNBUNDLED AND path MATCHES "${SKARVEL_UNBUNDLED}") # TEMPORARY
-            list(APPEND files ${source})
-            continue()
-        endif()
         if(path MATCHES "/Main\\.cpp$") # A library leaves its program's entry point out.
             list(APPEND files ${source})
             continue()

@@ -52,6 +52,7 @@ Application::Application(Host host) : _host(std::move(host))
 Application::~Application()
 {
     SceneManager::DestroyEverything();
+    Tween::UpdateAll();  // Frees the tweens, which have all lost their objects.
     Resources::Unload();
     _subsystems.reset();
     runningHost = nullptr;
@@ -82,9 +83,9 @@ void Application::Draw(DrawList& list)
         Camera::DrawWorld(list);
         Canvas::DrawOverWorld(list);
     };
-    record();
+    Guarded(record);
     if (GlyphAtlas::Instance().ClearIfFull())
-        record();
+        Guarded(record);
 }
 
 void Application::Pause(bool paused)

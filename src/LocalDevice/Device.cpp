@@ -1,5 +1,6 @@
 #include "LocalDevice/Device.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Guid.h"
 #include "LocalDevice/Handlers.h"
@@ -12,10 +13,17 @@ namespace LocalDevice
 {
 namespace
 {
+constexpr size_t GUID_LENGTH = 36;
+
 std::string KeptIdentifier(const std::filesystem::path& file)
 {
-    std::string identifier = exists(file) ? ReadFile(file) : "";
-    identifier.erase(identifier.find_last_not_of(" \r\n") + 1);
+    std::string identifier;
+    ReadOrSetAside(file, [&](std::string text) {
+        text.erase(text.find_last_not_of(" \r\n") + 1);
+        if (text.size() != GUID_LENGTH || text.find_first_not_of("0123456789abcdef-") != text.npos)
+            throw Error("It holds no identifier, so this device gets a new one");
+        identifier = std::move(text);
+    });
     if (identifier.empty())
     {
         identifier = NewGuid();
@@ -65,7 +73,8 @@ Device::Device(const std::filesystem::path& dataFolder) : _facts(DesktopFacts(da
     add("webview.WebViewHandler", WebViewHandler());
     add("fs.FsHandler", FsHandler());
     add("ApplicationLifecycle", ApplicationLifecycle());
-    // These identifiers are logged, so they must not be the device's own: that one is the key to the player's account.
+    // These identifiers are for sharing, so they must not be the device's own: that one is the key to the player's
+    // account.
     add("DeviceInfo", DeviceInfo(KeptIdentifier(dataFolder / "vendor-id")));
 }
 

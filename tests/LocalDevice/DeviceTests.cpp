@@ -5,9 +5,12 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Frameworks/Velkor.Runtime/PlatformServices/Android/AndroidUtils.h"
 #include "Game/WX/WXUtils.h"
+#include "LocalDevice/TestStore.h"
+#include "Support/Mutator.h"
 #include "Support/Picture.h"
 #include "Support/PlatformTest.h"
 
+#include <fstream>
 #include <sys/wait.h>
 
 namespace LocalDevice
@@ -133,6 +136,37 @@ TEST_F(DeviceTest, KeepsOnePrivateIdentifierAndSpeaksTheDesktopsLanguage)
     Platform::NotifyGameInit();
     Step();
     EXPECT_TRUE(Platform::HaveCompleteUserConsent());
+}
+
+TEST_F(DeviceTest, ADamagedIdentifierIsReportedAndNeverHandedOut)
+{
+    const auto file = Folder.Path() / "device-id";
+    for (const std::string& damaged : Testing::Mutations("0f8fad5b-d9cb-469f-a165-70867728950e", 40))
+    {
+        std::ofstream(file) << damaged;
+        const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
+        EXPECT_THAT(identifier, MatchesRegex("[0-9a-f-]{36}"));
+        EXPECT_TRUE(damaged.starts_with(identifier) || ReadFile(Folder.Path() / "device-id.damaged") == damaged);
+    }
+    EXPECT_THAT(Logged.Errors(), HasSubstr("device-id.damaged"));
+}
+
+TEST_F(DeviceTest, ADamagedLedgerIsSetAsideOrItsOrdersStillArrive)
+{
+    OpenStore();
+    Platform::BuyProductByName(CARD, "3001_0");
+    Step();
+
+    const auto file = Folder.Path() / "store.json";
+    for (const std::string& damaged : Testing::Mutations(ReadFile(file), 300))
+    {
+        std::ofstream(file) << damaged;
+        Orders.clear();
+        TestStore(file).Restore();
+        Step();
+        EXPECT_EQ(Orders.size(), exists(file) ? 1 : 0) << damaged;
+    }
+    EXPECT_THAT(Logged.Errors(), HasSubstr("store.json.damaged"));
 }
 
 TEST_F(DeviceTest, SharedSignInDataReachesNeitherAFileNorTheLog)

@@ -1,6 +1,9 @@
 #include "Engine/Core/Files.h"
+#include "LocalServer/Routes.h"
 #include "LocalServer/Tables.h"
 #include "Support/Messages.h"
+#include "Support/Mutator.h"
+#include "Support/NamedMessage.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/TestServer.h"
 #include "pb/clientmsgtype.pb.h"
@@ -26,15 +29,15 @@ protected:
         Server.emplace(Settings);
     }
 
+    Response Handle(const std::string& name, const std::string& body)
+    {
+        return Server->Handle({"", (name == "SERVER" ? "/op/C_BS_" : "/op/C_GS_") + name, Session.cookie(), body});
+    }
+
     /// Sends a request, given by its name and its text form, and returns the answer's bytes.
     std::string Post(const std::string& name, const std::string& text)
     {
-        const Descriptor* type = DescriptorPool::generated_pool()->FindMessageTypeByName("pb." + name);
-        const std::unique_ptr<Message> request(MessageFactory::generated_factory()->GetPrototype(type)->New());
-        EXPECT_TRUE(TextFormat::ParseFromString(text, request.get())) << text;
-
-        const std::string path = (name == "SERVER" ? "/op/C_BS_" : "/op/C_GS_") + name;
-        const Response response = Server->Handle({"", path, Session.cookie(), request->SerializeAsString()});
+        const Response response = Handle(name, Testing::ParseNamed(name, text)->SerializeAsString());
         EXPECT_EQ(response.Status, 200) << name;
         return response.Body;
     }
@@ -106,6 +109,68 @@ TEST_F(LocalService, BadRequestsGetHttpErrors)
     EXPECT_EQ(Server->Handle({"", "/op/C_GS_SET_PET", Session.cookie(), "\xff"}).Status, 400);
     EXPECT_EQ(Server->Handle({"", "/op/C_BS_SERVER", "", "\xff"}).Status, 400);
     EXPECT_EQ(Server->Handle({"", "/op/C_GS_GET_CSV", Session.cookie(), ""}).Status, 404);
+}
+
+TEST_F(LocalService, EveryRequestSurvivesDamage)
+{
+    Login();
+    for (const char* command :
+         {"pet 10101 30", "item 40001 99", "item 30001 99", "item 20001 99999", "item 20002 9999"})
+        Cheat(command);
+    Now += 1h;
+
+    const std::map<std::string, std::string> samples = {
+        {"SERVER", "JsCode: 'device' Platform: 'Android' AppVersion: 10000"},
+        {"LOGIN", "OpenId: '" + Session.openid() + "' Locale: 'cn' Zone: 8"},
+        {"SYNC_TIME_AND_MSG_CODE", ""},
+        {"IDCARD_AUTH", "Name: 'n' IdNum: '11010119900101001X'"},
+        {"GET_SIGNATURE", "RawData: 'data'"},
+        {"ADMIN", "CMD: 'mail 20002 500'"},
+        {"BATTLE_END", "BattleResult: VICTORY Stage: 1 ItemList { ItemType: 20002 Count: 160 } "
+                       "GetPetList { Type: 10102 Count: 1 }"},
+        {"SET_PET", "PetId: 9"},
+        {"PET_EVOLVE", "EvolveList { PetId: 1 MaterialList: [2, 3] } EvolveList { PetId: 4 MaterialList: [5, 6] }"},
+        {"PET_LEVEL_UP", "PetId: 8 TargetLevel: 2"},
+        {"RESET_PET_LEVEL", "PetId: 8"},
+        {"NORMAL_GACHA", "Count: 1 IsFree: 1"},
+        {"SET_TUTORIAL", "TutorialId: 7"},
+        {"UPDATE_TALENT", "Level: 1 Index: 11"},
+        {"GET_IDLE_REWARD", ""},
+        {"BEGINNER_REWARD", "Day: 1"},
+        {"START_FISHING", "BaitType: 30001"},
+        {"COLLECT_FISH", "Result: 1"},
+        {"SET_ILLUSTRATION", "IllustrationList { Kind: Monster TypeList: [101, 102] }"},
+        {"GET_ILLUSTRATION_REWARD", "Kind: SKILL Type: 201"},
+        {"GET_MAIL_LIST", "Limit: 200 Offset: 1"},
+        {"READ_MAIL", "MidList: 1"},
+        {"GET_MAIL_REWARD", "MidList: 1"},
+        {"DELETE_MAIL", "MidList: 1"},
+        {"BUY_GOLD", Order("a", 1001, "skarvel.coin")},
+        {"BUY_GOLD_FAKE", "Type: 1001"},
+    };
+
+    const LogSilencer noComplaintsOfBadUtf8;
+    const EnumDescriptor& requests = *pb::CLIENT_MSG_descriptor();
+    for (int i = 0; i < requests.value_count(); ++i)
+    {
+        const std::string& route = requests.value(i)->name();
+        if (!route.starts_with("C_BS_") && !FindRoute("/op/" + route))
+            continue;
+
+        const std::string name = route.substr(sizeof "C_GS");
+        ASSERT_TRUE(samples.contains(name)) << name;
+        const auto request = Testing::ParseNamed(name, samples.at(name));
+        for (const std::string& damaged : Testing::Mutations(request->SerializeAsString(), 60))
+        {
+            SCOPED_TRACE(name + " " + testing::PrintToString(damaged));
+            const Response response = Handle(name, damaged);
+            EXPECT_EQ(response.Status, request->ParseFromString(damaged) ? 200 : 400);
+            EXPECT_TRUE(Testing::ParseNamed(name + "_RESULT", "")->ParseFromString(response.Body));
+        }
+    }
+
+    const pb::ResSync res = Login().res();
+    EXPECT_TRUE(res.gold() >= 0 && res.skarvelcoin() >= 0 && res.hp() >= 0) << res.ShortDebugString();
 }
 
 TEST_F(LocalService, ADamagedDatabaseIsReportedAndLeftAlone)

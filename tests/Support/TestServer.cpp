@@ -1,6 +1,7 @@
 #include "Support/TestServer.h"
 
 #include "Engine/Core/Error.h"
+#include "Support/NamedMessage.h"
 
 namespace Testing
 {
@@ -88,12 +89,7 @@ void TestServer::DropAnswer(const std::string& route, int times)
 
 void TestServer::Refuse(const std::string& route, pb::StatusCode result, int times)
 {
-    using namespace google::protobuf;
-    const Descriptor* type = DescriptorPool::generated_pool()->FindMessageTypeByName("pb." + route + "_RESULT");
-    if (!type)
-        throw Engine::Error("There is no route {}", route);
-    const std::unique_ptr<Message> answer(MessageFactory::generated_factory()->GetPrototype(type)->New());
-    answer->GetReflection()->SetEnumValue(answer.get(), type->FindFieldByName("Result"), result);
+    const auto answer = ParseNamed(route + "_RESULT", fmt::format("Result: {}", static_cast<int>(result)));
     Answer(route, {.Body = answer->SerializeAsString()}, times);
 }
 

@@ -132,10 +132,25 @@ void Tween::UpdateAll()
             due.push_back(tween.get());
     }
     for (Tween* tween : due)
-        if (tween->IsLive())
-            Guarded([tween] { tween->Advance(Time::DeltaTime()); });
+    {
+        try
+        {
+            if (tween->IsLive())
+                tween->Advance(Time::DeltaTime());
+        }
+        catch (const std::exception& exception)
+        {
+            ReportUncaught(exception);
+            tween->End();
+        }
+    }
 
-    std::erase_if(tweens, [](const auto& tween) { return tween->_ended; });
+    // What their callbacks hold may start or cancel tweens as it is freed, so the list is whole again by then.
+    std::vector<std::unique_ptr<Tween>> ended;
+    for (auto& tween : tweens)
+        if (tween->_ended)
+            ended.push_back(std::move(tween));
+    std::erase(tweens, nullptr);
 }
 
 void Tween::Advance(float seconds)

@@ -6,16 +6,37 @@
 
 #include <memory>
 
+#include <cstring>
+
 namespace Engine
 {
 namespace
 {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// Whether the chunks lead to the closing one. SDL_image takes no note of the end of its input, and may read for ever.
+bool IsWholePng(std::string_view png)
+{
+    constexpr size_t SIGNATURE_BYTES = 8;
+    constexpr size_t FRAME_BYTES = 12;  // A chunk's length, type and checksum.
+    for (size_t at = SIGNATURE_BYTES; at + FRAME_BYTES <= png.size();)
+    {
+        Uint32 length = 0;
+        std::memcpy(&length, &png[at], sizeof length);
+        if (png.substr(at + sizeof length).starts_with("IEND"))
+            return length == 0;
+        at += FRAME_BYTES + SDL_SwapBE32(length);
+    }
+    return false;
+}
 }
 
 Bitmap Bitmap::FromPng(std::string_view png)
 {
+    if (!IsWholePng(png))
+        throw Error("Damaged picture: it is cut short");
+
     const Stream stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
     const Surface loaded(IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface);
     if (!loaded)

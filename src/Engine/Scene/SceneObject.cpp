@@ -6,6 +6,19 @@
 
 namespace Engine
 {
+namespace
+{
+/// The components of the object, and of all below it that follow its active state.
+void CollectFollowers(const SceneObject& object, std::vector<Component*>& components)
+{
+    for (const auto& component : object.Components())
+        components.push_back(component.get());
+    for (const Transform* child : object.GetTransform().Children())
+        if (child->IsActive())
+            CollectFollowers(child->Owner(), components);
+}
+}
+
 SceneObject& SceneObject::Create(std::string name, Transform* parent)
 {
     return Place(CreateDetached(std::move(name), false), parent);
@@ -117,20 +130,26 @@ void SceneObject::MarkActive(bool parentIsActive)
 
 void SceneObject::RefreshComponents()
 {
-    // Hooks may add components and move children.
-    for (size_t i = 0; i < _components.size(); ++i)
-        _components[i]->Refresh();
-    for (const Transform* child : std::vector(_transform->Children()))
-        if (child->IsActive())
-            child->Owner().RefreshComponents();
+    // Listed before any hook runs: a child that a hook switches off or moves away has still to hear of this change.
+    std::vector<Component*> components;
+    CollectFollowers(*this, components);
+    for (Component* component : components)
+        component->Refresh();
 }
 
 void SceneObject::Retire()
 {
-    for (size_t i = 0; i < _components.size(); ++i)
-        _components[i]->Retire();
-    for (const Transform* child : std::vector(_transform->Children()))
-        child->Owner().Retire();
+    // A hook may add to the tree, or move a part of it to safety.
+    for (bool anyRetired = true; std::exchange(anyRetired, false);)
+    {
+        for (Component* component : _transform->ComponentsInChildren<Component>())
+        {
+            if (component->_retired || !component->GetTransform().IsWithin(*_transform))
+                continue;
+            component->Retire();
+            anyRetired = true;
+        }
+    }
 }
 
 void SceneObject::ThrowMissing(const std::type_info& type) const

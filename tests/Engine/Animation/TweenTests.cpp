@@ -1,4 +1,5 @@
 #include "Engine/Animation/Tween.h"
+#include "Engine/Core/Error.h"
 #include "Support/EngineTest.h"
 
 namespace
@@ -64,5 +65,19 @@ TEST_F(Tweens, NeverCompleteOnceCancelledOrOrphaned)
     Tween::Move(*Target, {1, 2, 3}, 1).OnComplete(fail);
     Target->Owner().Destroy();
     Wait(2);
+}
+
+TEST_F(Tweens, OneThatThrowsEndsAndMayCancelOthersAsItIsFreed)
+{
+    Logged.AllowUncaught();
+    Record(0, 1, 0);
+    Record(0, 1, 9);
+    std::shared_ptr<void> held(nullptr, [this](void*) { Tween::Cancel(*Target); });
+    Tween::Value(*Target, 0, 1, 9, [held = std::move(held)](float) { throw Error("broken"); });
+    Record(0, 1, 9);
+
+    Step(3);
+    EXPECT_EQ(Logged.Errors(), "broken\n");
+    EXPECT_FALSE(Tween::IsTweening(*Target));
 }
 }

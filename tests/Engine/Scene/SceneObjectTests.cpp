@@ -12,7 +12,8 @@ std::string heard;
 
 struct Recorder : Script
 {
-    std::function<void()> EachFrame;
+    Action EachFrame;
+    Action WhenDisabled;
     Ref<Transform> Target;
     int Number = 0;
 
@@ -21,8 +22,13 @@ struct Recorder : Script
     void OnEnable() override { heard += "enable "; }
     void OnStart() override { heard += "start "; }
     void OnLateUpdate() override { heard += "late "; }
-    void OnDisable() override { heard += "disable "; }
     void OnDestroy() override { heard += "destroy "; }
+
+    void OnDisable() override
+    {
+        heard += "disable ";
+        Invoke(WhenDisabled);
+    }
 
     void OnUpdate() override
     {
@@ -107,5 +113,39 @@ TEST_F(SceneObjects, ARoutineStepsAtOnceAndThenOnceAFrame)
     EXPECT_EQ(steps, 2);
     Step(5);
     EXPECT_EQ(steps, 3);
+}
+
+TEST_F(SceneObjects, ChildrenStopWithTheirParentWhateverItsHookDoesToThem)
+{
+    SceneObject& pool = SceneObject::Create("pool");
+    pool.SetActive(false);
+    SceneObject& parent = SceneObject::Create("parent");
+    Recorder& hidden = SceneObject::Create("hidden", &parent.GetTransform()).Add<Recorder>();
+    Recorder& moved = SceneObject::Create("moved", &parent.GetTransform()).Add<Recorder>();
+    parent.Add<Recorder>().WhenDisabled = [&] {
+        hidden.SetActive(false);
+        moved.GetTransform().SetParent(&pool.GetTransform());
+    };
+
+    parent.SetActive(false);
+    EXPECT_FALSE(hidden.IsRunning());
+    EXPECT_FALSE(moved.IsRunning());
+}
+
+TEST_F(SceneObjects, DestructionSparesWhatAHookMovesAwayAndEndsWhatItAdds)
+{
+    SceneObject& parent = SceneObject::Create("parent");
+    Recorder& first = SceneObject::Create("first", &parent.GetTransform()).Add<Recorder>();
+    const Ref<Recorder> saved = SceneObject::Create("saved", &parent.GetTransform()).Add<Recorder>();
+    bool latecomerEnded = false;
+    first.WhenDisabled = [&] {
+        saved->GetTransform().SetParent(nullptr);
+        parent.Add<Recorder>().WhenDisabled = [&] { latecomerEnded = true; };
+    };
+
+    parent.Destroy();
+    Step();
+    EXPECT_TRUE(saved->IsRunning());
+    EXPECT_TRUE(latecomerEnded);
 }
 }

@@ -2,6 +2,9 @@
 #include "Engine/Storage/ProtectedStorage.h"
 #include "Engine/Storage/SettingsStore.h"
 #include "Support/EngineTest.h"
+#include "Support/Mutator.h"
+
+#include <fstream>
 
 namespace Engine
 {
@@ -36,6 +39,22 @@ TEST_F(StorageTest, DamagedSettingsAreSetAsideAndReported)
         EXPECT_EQ(ReadFile(Folder.Path() / "settings.json.damaged"), damaged);
     }
     EXPECT_THAT(Logged.Errors(), testing::HasSubstr("settings.json.damaged"));
+}
+
+TEST_F(StorageTest, MutatedSettingsAreEitherReadOrSetAside)
+{
+    const auto file = Folder.Path() / "settings.json";
+    for (const std::string& damaged : Testing::Mutations(R"({"LAN": 1, "time": -2.5e10, "name": "鱼\u9c7c"})", 150))
+    {
+        App.reset();
+        std::ofstream(file) << damaged;
+        const size_t logged = Logged.Errors().size();
+        App.emplace(Host);
+
+        const bool wasReported = Logged.Errors().size() > logged;
+        EXPECT_EQ(ReadFile(wasReported ? Folder.Path() / "settings.json.damaged" : file), damaged);
+        EXPECT_FALSE(wasReported && SettingsStore::HasKey("LAN")) << damaged;
+    }
 }
 
 TEST_F(StorageTest, ASaveThatFailsKeepsTheOldFileAndIsTriedAgain)

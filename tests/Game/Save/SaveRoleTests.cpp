@@ -198,7 +198,7 @@ TEST_F(PlayerRecord, PetsAreDrawnPlacedLevelledAndReset)
     ExpectAFreshLoginToAgree();
 
     Role.ResetPetLevel(2, Note());
-    EXPECT_EQ(Heard(), "ResUpdate, [{ItemType: 40001 Count: 2} {ItemType: 40002 Count: 1}]");
+    EXPECT_EQ(Heard(), "ResUpdate, [{ItemType: 40001 Count: 2} {ItemType: 40002 Count: 1}], PetLevelUp");
     Role.SetBattlePet(2, nullptr);
     ExpectAFreshLoginToAgree();
     EXPECT_FALSE(Role.IsBattlePet(2));

@@ -9,7 +9,10 @@ int64_t DateTimeExtensions::GetTimeStamp()
 
 DateTime DateTimeExtensions::ToDateTimeFromJavaTime(int64_t time)
 {
-    return {DateTime::Moment(std::chrono::milliseconds(time))};
+    // The years 1 to 9999. The time comes from outside, and one far beyond them would overflow in a change of zone.
+    constexpr int64_t FIRST = -62'135'596'800'000;
+    constexpr int64_t LAST = 253'402'300'799'999;
+    return {DateTime::Moment(std::chrono::milliseconds(std::clamp(time, FIRST, LAST)))};
 }
 
 int64_t DateTimeExtensions::ToJavaTimeFromDateTime(const DateTime& dateTime)

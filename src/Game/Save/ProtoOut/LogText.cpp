@@ -16,8 +16,8 @@ namespace
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
-constexpr std::string_view SECRET_FIELDS[] = {"Cookie",      "Password", "PassWord",  "JsCode",
-                                              "DeviceToken", "Receipt",  "Signature", "IdNum"};
+constexpr std::string_view SECRET_FIELDS[] = {"Cookie",  "Password",  "PassWord", "JsCode", "DeviceToken",
+                                              "Receipt", "Signature", "IdNum",    "IDFA",   "AdvertiseId"};
 
 bool IsSecret(const FieldDescriptor& field)
 {
