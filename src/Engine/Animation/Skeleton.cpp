@@ -8,29 +8,50 @@ namespace Engine
 {
 namespace
 {
+/// A scale or an opacity. Whole clips multiply it. The shares of a crossfade add up instead, so that what both clips
+/// hide stays hidden between them.
+struct Factor
+{
+    float Whole = 1;
+    float Shared = 1;
+
+    void Add(float value, float weight)
+    {
+        if (weight < 1)
+            Shared += (value - 1) * weight;
+        else
+            Whole *= Lerp(1.0f, value, weight);
+    }
+
+    [[nodiscard]] float Value() const { return Whole * Shared; }
+};
+
 /// How far the clips have taken one bone from its rest.
 struct Motion
 {
     Vector2 Offset{0};
-    Vector2 Scale{1};
+    Factor ScaleX;
+    Factor ScaleY;
     float Rotation = 0;
-    float Alpha = 1;
+    Factor Alpha;
     float Flash = 0;
 
     void Add(Property property, float value, float weight)
     {
-        const float factor = Lerp(1.0f, value, weight);
         switch (property)
         {
         case Property::X: Offset.x += value * weight; break;
         case Property::Y: Offset.y += value * weight; break;
         case Property::Rotation: Rotation += value * weight; break;
-        case Property::Scale: Scale *= factor; break;
-        case Property::ScaleX: Scale.x *= factor; break;
-        case Property::ScaleY: Scale.y *= factor; break;
-        case Property::Alpha: Alpha *= factor; break;
+        case Property::Scale:
+            ScaleX.Add(value, weight);
+            ScaleY.Add(value, weight);
+            break;
+        case Property::ScaleX: ScaleX.Add(value, weight); break;
+        case Property::ScaleY: ScaleY.Add(value, weight); break;
+        case Property::Alpha: Alpha.Add(value, weight); break;
         case Property::Flash: Flash += value * weight; break;
-        case Property::Active: Alpha *= value > 0 ? 1 : 1 - weight; break;
+        case Property::Active: Alpha.Add(value > 0 ? 1 : 0, weight); break;
         }
     }
 };
@@ -162,12 +183,13 @@ std::span<const Skeleton::PosedBone> Skeleton::Pose() const
     for (const Figure::Bone& bone : _figure->Bones)
     {
         const Motion& motion = motions[posed.size()];
-        Affine local = Affine::Place(bone.Pivot + motion.Offset, motion.Rotation, motion.Scale);
+        const Vector2 scale(motion.ScaleX.Value(), motion.ScaleY.Value());
+        Affine local = Affine::Place(bone.Pivot + motion.Offset, motion.Rotation, scale);
         local.Origin -= local.Vector(bone.Pivot);
 
         const PosedBone parent = bone.Parent < 0 ? PosedBone{{}, 1, 0} : posed[bone.Parent];
         posed.push_back(
-            {parent.Placement * local, Clamp01(parent.Alpha * motion.Alpha), Clamp01(parent.Flash + motion.Flash)});
+            {parent.Placement * local, Clamp01(parent.Alpha * motion.Alpha.Value()), Clamp01(parent.Flash + motion.Flash)});
     }
     return posed;
 }

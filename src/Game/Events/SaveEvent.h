@@ -14,6 +14,11 @@ struct LoadingFinishEvent : Velkor::BaseEvent
 {
 };
 
+/// A login has replaced the player record. An expired cookie brings one about under any screen.
+struct LoginEvent : Velkor::BaseEvent
+{
+};
+
 /// The stored stamina has changed.
 struct ResHPChangeEvent : Velkor::BaseEvent
 {

@@ -7,12 +7,12 @@
 #include "Game/Data/DataManager.h"
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/UI/Features.h"
 #include "Game/UI/FishBagUI.h"
 #include "Game/UI/FishOperationUI.h"
 #include "Game/UI/GuideUI.h"
 #include "Game/UI/HeroFishBaitUI.h"
 #include "Game/UI/TalkPopUI.h"
-#include "Game/UI/TipsUI.h"
 #include "Gameconfig/fish.pb.h"
 
 namespace Game::Fish
@@ -43,9 +43,6 @@ constexpr float APPROACH_SECONDS = 30;
 constexpr float APPROACH_RATIO_MAX = 0.9f;
 constexpr float SHOW_CATCH_SECONDS = 2;
 
-/// The stage that must be cleared before the bait box opens.
-constexpr int BAIT_BOX_STAGE = 5;
-
 constexpr int FIRST_TALK_TIME_MIN = 3;
 constexpr int FIRST_TALK_TIME_MAX = 20;
 constexpr float TALK_TIME_MIN = 10;
@@ -60,11 +57,6 @@ constexpr std::array RANDOM_TALKS = {
     Talks{"FISH_SPEAK_FISHING_1", "FISH_SPEAK_FISHING_2", "FISH_SPEAK_FISHING_3"},
     Talks{"FISH_SPEAK_BITE_1", "FISH_SPEAK_BITE_2", "FISH_SPEAK_BITE_3"},
 };
-
-bool IsBaitBoxLocked()
-{
-    return Role().GetLevel() <= BAIT_BOX_STAGE;
-}
 
 ServerDateTime ServerTime()
 {
@@ -106,7 +98,7 @@ void FishField::Start()
     _createFishTime = 0;
     _talkTime = static_cast<float>(Random::Range(FIRST_TALK_TIME_MIN, FIRST_TALK_TIME_MAX));
     SetMode(true);
-    _fishBait.Play(IsBaitBoxLocked() ? "Idle2" : "Idle", true);
+    _fishBait.Play(Features::BAIT_BOX.IsOpen() ? "Idle" : "Idle2", true);
 }
 
 void FishField::Dispose()
@@ -144,8 +136,8 @@ void FishField::OnClick(const ClickInfo& tap)
     const Vector2 point = _camera.ScreenToWorldPoint({tap.Position, 0});
     if (_fishBait.Bounds().Contains(point))
     {
-        if (IsBaitBoxLocked())
-            OpenUI<TipsUI>({Localize("TIPS_FUNC_LOCKED", BAIT_BOX_STAGE)});
+        if (!Features::BAIT_BOX.IsOpen())
+            Features::BAIT_BOX.ShowLocked();
     }
     else if (_fishBucket.Bounds().Contains(point))
         OpenUI<FishBagUI>();

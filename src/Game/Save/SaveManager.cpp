@@ -3,7 +3,9 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Storage/SettingsStore.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
+#include "Frameworks/Velkor/EventBus/EventManager.h"
 #include "Game/Billing/BillingManager.h"
+#include "Game/Events/SaveEvent.h"
 #include "Game/Net/NetManager.h"
 #include "Game/Save/Operation.h"
 #include "Game/Save/ProtoOut/LogText.h"
@@ -143,6 +145,7 @@ void SaveManager::Login(const pb::LOGIN& data, Action onSuccess, Action onFailed
             _client.SyncTime(result->servertime());
         _role.Sync(result->role());
         StoreSupportSettings();
+        EventManager::Instance().Trigger(LoginEvent());
         onSuccess();
     };
     SendGameServer<pb::LOGIN_RESULT>(data, onResult, {.loginOnExpiredCookie = false, .onGiveUp = onFailed});

@@ -15,6 +15,9 @@ struct Feature
     int OrGuide = 0;  ///< So does this guide, if there is one.
 
     [[nodiscard]] bool IsOpen() const;
+
+    /// Tells the player which stage opens it.
+    void ShowLocked() const;
 };
 }
 
@@ -27,4 +30,7 @@ constexpr Feature TALENT{"Talent", 3, Guide::TALENT};
 constexpr Feature SHOP{"Shop", 4, Guide::FREE_DRAW};
 
 inline constexpr std::array<Feature, 4> ALL = {PET, FISH, TALENT, SHOP};
+
+/// It stands in the fishing scene, and has no tab.
+constexpr Feature BAIT_BOX{"", 5};
 }

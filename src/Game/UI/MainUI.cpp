@@ -3,7 +3,6 @@
 #include "Frameworks/Velkor/Async/AsyncManager.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
 #include "Game/Events/SaveEvent.h"
-#include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/State/StateFish.h"
 #include "Game/State/StateHome.h"
@@ -25,7 +24,7 @@ constexpr int STEP_ONWARDS = 4;
 void ShowLocked(const std::string& tab)
 {
     if (const auto found = std::ranges::find(Features::ALL, tab, &Feature::Tab); found != Features::ALL.end())
-        ShowTips("TIPS_FUNC_LOCKED", found->AfterStage);
+        found->ShowLocked();
 }
 }
 

@@ -34,6 +34,18 @@ void PetInfoUI::View::OnCreate()
     UIHelper::SetOnClick(Dialog().Child("top/btn_close"), [this] { Close(); });
     UIHelper::SetOnClick(_putOn, [this] { PutOn(); });
     UIHelper::SetOnClick(_putOff, [this] { ToggleFormation(); });
+    EventManager::Instance().Register<LoginEvent>(this, &View::Reload);
+}
+
+void PetInfoUI::View::Reload()
+{
+    // The guide closes the dialog before the answer comes, and must not be led back into it.
+    if (_petId == 0 || !Ui()->IsVisible())
+        return;
+    if (const pb::Pet* pet = Role().GetPet(_petId))
+        Refresh(pet->type(), _petId);
+    else
+        Close();
 }
 
 void PetInfoUI::View::Refresh(int petType, int petId)

@@ -28,6 +28,9 @@ public:
 
         void OnCreate() override;
 
+        /// Shows the pet as the record now has it, or closes when it is gone.
+        void Reload();
+
         int _petId = 0;
 
     private:

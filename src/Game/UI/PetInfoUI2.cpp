@@ -55,13 +55,6 @@ void PetInfoUI2::View::RefreshPrice(const FishPrice& price, int64_t held)
     _costFishText.SetText(fmt::format("{}/{}", heldText, price.Count));
 }
 
-void PetInfoUI2::View::RefreshAfterAnswer()
-{
-    // The guide closes the dialog before the answer comes, and must not be led back into it.
-    if (const pb::Pet* pet = Role().GetPet(_petId); pet && GetUI<PetInfoUI2>())
-        Refresh(pet->type(), _petId);
-}
-
 bool PetInfoUI2::View::CheckLevelUp() const
 {
     if (CanLevelUp())
@@ -88,7 +81,7 @@ void PetInfoUI2::View::LevelUpTo(int level)
 {
     Role().PetLevelUp(_petId, level, [this](bool success) {
         if (success)
-            RefreshAfterAnswer();
+            Reload();
     });
 }
 
@@ -97,7 +90,7 @@ void PetInfoUI2::View::Reset()
     Role().ResetPetLevel(_petId, [this](const std::optional<ItemList>& fishes) {
         if (!fishes)
             return;
-        RefreshAfterAnswer();
+        Reload();
         ShowRewards({}, {}, "PET_LEVEL_UP_RESET_GET_TITEL", "PET_LEVEL_UP_RESET_GET_DES", *fishes);
     });
 }

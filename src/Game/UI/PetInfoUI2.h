@@ -21,7 +21,6 @@ public:
     private:
         void OnCreate() override;
         void RefreshPrice(const FishPrice& price, int64_t held);
-        void RefreshAfterAnswer();
 
         /// Says why not, when it gives false.
         [[nodiscard]] bool CheckLevelUp() const;

@@ -43,6 +43,17 @@ void PetUI::View::OnCreate()
         "Itemicon", [this](int, PetItemView& cell, const pb::Pet& pet) { RefreshCell(cell, pet); });
     UIHelper::SetOnClick(_switchBtn, [this] { Switch(); });
     UIHelper::SetOnClick(_backBtn, [this] { Switch(); });
+    EventManager::Instance().Register<LoginEvent>(this, &View::OnLogin);
+}
+
+void PetUI::View::OnLogin()
+{
+    if (!GetUI<PetUI>())
+        return;
+    if (_isMerge)
+        _mergePanel->OnLogin();
+    else
+        _battlePanel->Show();
 }
 
 void PetUI::View::OnShow()

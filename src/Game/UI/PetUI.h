@@ -36,6 +36,7 @@ public:
 
     private:
         void OnCreate() override;
+        void OnLogin();
         void SetModel(bool isMerge);
         void Switch() { SetModel(!_isMerge); }
         void RefreshCell(PetItemView& cell, const pb::Pet& listed);

@@ -33,6 +33,7 @@ protected:
             <clip name="move" length="1" loop="true"><track target="upper wing" property="y" keys="0:100"/></clip>
             <clip name="bend" length="1"><track target="upper" property="rotation" keys="0:0 1:90"/></clip>
             <clip name="hurt" length="0.5"><track target="lower" property="x" keys="0:8"/></clip>
+            <clip name="fold" length="1"><track target="lower" property="scale" keys="0:0"/></clip>
             <clip name="slide" length="1" loop="true">
               <track target="child" property="x" keys="0:0 1:10"/><event time="0" name="Send" argument="a"/>
             </clip>
@@ -43,6 +44,7 @@ protected:
         Add<AnimatorGraph>("graph", R"(<animator>
             <layer name="Base">
               <state name="idle"/><state name="move" while="move"/><state name="bend" trigger="bend" next="idle"/>
+              <state name="fold" trigger="fold"/>
             </layer>
             <layer name="Hurt" weight="0"><state name="rest" clip="none"/><state name="hurt" trigger="hurt" next="rest"/></layer>
           </animator>)");
@@ -112,6 +114,17 @@ TEST_F(Animations, AnAnimatorFollowsItsParametersAndAddsItsLayersUp)
 
     arm.SetActive(false);
     EXPECT_EQ(animator.CurrentState(), "idle");
+}
+
+TEST_F(Animations, WhatBothClipsHideStaysHiddenInACrossfade)
+{
+    SceneObject& arm = Make(R"(<SkeletonAnimation figure="arm"/><Animator graph="graph"/>)");
+    for (const Vector2 halfway : {Vector2(25, 0), Vector2(20, 0)})
+    {
+        arm.Get<Animator>().SetTrigger("fold");
+        Step(1, 0.05f);
+        EXPECT_TRUE(HandIsAt(arm, halfway));
+    }
 }
 
 TEST_F(Animations, ClipsAndTimelinesMoveObjectsAndRaiseEachEventOnce)

@@ -4,6 +4,7 @@
 #include "Game/State/StateHome.h"
 #include "Game/UI/BookUI.h"
 #include "Game/UI/FishBagUI.h"
+#include "Game/UI/Guides.h"
 #include "Game/UI/LevelSelectedUI.h"
 #include "Game/UI/PetInfoUI2.h"
 #include "Game/UI/PetUI.h"
@@ -194,6 +195,39 @@ TEST_F(Fishing, TapsPassThroughCaptionsSpeechAndToasts)
     EXPECT_EQ(Toast(), "Clear stage 5 to unlock this.");
     EXPECT_EQ(InCove("FishBait").Get<Skeleton>().CurrentClip(), "Idle2");
     EXPECT_TRUE(reachesTheWater(At<TipsUI>("content")));
+}
+
+TEST_F(Fishing, NoTapCountsWhileAGuideIsOpen)
+{
+    Boot();
+    GoFishing();
+    StartGuide(Guide::MERGE);
+    WaitFor<GuideUI>();
+    TapWater();
+    EXPECT_FALSE(IsOpen<HeroFishBaitUI>());
+    WaitForClosed<GuideUI>();
+    TapWater();
+    EXPECT_TRUE(IsOpen<HeroFishBaitUI>());
+}
+
+TEST_F(Fishing, ASchoolIsThereAtOnceAndOthersFollowFromBeyondTheScreen)
+{
+    Boot();
+    GoFishing();
+    Wait(0.5f);
+    const Transform& pond = InCove("Fishes");
+    const int first = pond.ChildCount();
+    EXPECT_TRUE(first >= 1 && first <= 7) << first;
+    Wait(4);
+    EXPECT_EQ(pond.ChildCount(), first);
+
+    // A fish that has arrived is used again, so it may take several schools to outnumber the first.
+    Await([&] { return pond.ChildCount() > first; }, "more fish", 60);
+    const float x = ScreenPointOf(pond.ChildAt(first).Position()).x;
+    EXPECT_TRUE(x < 0 || x > Host.ScreenSize.x) << x;
+
+    GoToTab("Level");
+    EXPECT_TRUE(std::ranges::none_of(pond.Children(), &Transform::IsActive));
 }
 
 TEST_F(Fishing, TheBaitBoxOpensOnStageSix)

@@ -105,6 +105,17 @@ protected:
         TapScreen(Vector2(At<GuideUI>("hand").Position()));
     }
 
+    /// As play on another phone would. The next request logs in again.
+    void LoseSessionAndPet(int id)
+    {
+        EditRecord([id](LocalServer::PlayerRecord& record) {
+            auto& pets = *record.mutable_role()->mutable_pets();
+            pets.erase(std::ranges::find(pets, id, &pb::Pet::id));
+            record.mutable_role()->clear_currentpets();
+        });
+        Server().Restart();
+    }
+
     /// As the victory screen leaves a guide.
     void BootIntoGuide(int guide)
     {
@@ -339,6 +350,69 @@ TEST_F(Pets, ARefusalSaysSoAndChangesNothing)
     refused("PET_EVOLVE", At<PetUI>(MERGE));
     EXPECT_TRUE(IsMarked(2));
     EXPECT_FALSE(IsGrey(At<PetUI>(MERGE)));
+}
+
+TEST_F(Pets, ALoginInTheMiddleOfALevelUpLeavesTheScreensTrue)
+{
+    PrepareVeteran(Owning({PENGUIN, FOX}) + FIRST_PLACED + FoxFood(3));
+    OpenPets();
+    Pick({1});
+    LoseSessionAndPet(1);
+    Tap<PetInfoUI2>(ONE_LEVEL);
+    Await([&] { return TextOf<PetInfoUI2>(PRICE) == "2/2"; }, "the level");
+    ASSERT_EQ(Server().Received("LOGIN").size(), 2);
+    Tap<PetInfoUI2>("dialog/top/btn_close");
+
+    EXPECT_THAT(Texts<PetUI>(CELLS), ElementsAre(Localize("LV_X", 2)));
+    EXPECT_FALSE(Shows<PetUI>("mid/Battle/item1/Button/Itemicon"));
+    EXPECT_THAT(Skins(Raft(1)), ElementsAre("fangxing"));
+}
+
+TEST_F(Pets, ALoginThatTakesThePetAwayClosesItsDetails)
+{
+    PrepareVeteran(Owning({FOX}) + FoxFood(3));
+    OpenPets();
+    Pick({0});
+    LoseSessionAndPet(1);
+    Tap<PetInfoUI2>(ONE_LEVEL);
+    EXPECT_EQ(Toast(), Localize("TIPS_NETWORK_ERROR"));
+    WaitForClosed<PetInfoUI2>(1);
+    EXPECT_TRUE(Shows<PetUI>("bot/com/Empty"));
+}
+
+TEST_F(Pets, AMergeOutlastsALoginUnlessThatTakesAPickedPet)
+{
+    PrepareVeteran(Owning(std::vector(7, FOX)));
+    OpenPets();
+    Tap<PetUI>("bot/com/Switch");
+    Pick({0, 1, 2});
+    LoseSessionAndPet(2);
+    Tap<PetUI>(MERGE);
+    EXPECT_EQ(Toast(), Localize("TIPS_NETWORK_ERROR"));
+    EXPECT_TRUE(Shows<PetUI>("mid/Merge/Empty"));
+    EXPECT_EQ(Texts<PetUI>(CELLS).size(), 6);
+
+    Pick({0, 1, 2});
+    Server().Restart();
+    Tap<PetUI>(MERGE);
+    Await([&] { return Shows<PetUI>("mid/Merge/Content/item1/eff2"); }, "the lights");
+    Tap<RewardsUI>(CONFIRM);
+    EXPECT_THAT(TypesOf(Role().GetPets()), UnorderedElementsAre(FOX, FOX, FOX, FOX + 1));
+    EXPECT_EQ(Texts<PetUI>(CELLS).size(), 4);
+}
+
+TEST_F(Pets, AMergeStillShowsItsResultOnAnotherTab)
+{
+    PrepareVeteran(Owning({FOX, FOX, FOX}));
+    OpenPets();
+    Tap<PetUI>("bot/com/Switch");
+    Pick({0, 1, 2});
+    Tap<PetUI>(MERGE);
+    Tap<MainUI>("tab/tabs/Level");
+    Tap<RewardsUI>(CONFIRM);
+    Tap<MainUI>("tab/tabs/Pet");
+    Wait(0.1f);
+    EXPECT_EQ(Texts<PetUI>(CELLS).size(), 1);
 }
 
 TEST_F(Pets, AreKeptAfterARestart)

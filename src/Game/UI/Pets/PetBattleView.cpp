@@ -59,8 +59,7 @@ void PetUI::BattleView::RefreshList()
         return std::pair(data.GetPetRare(pet.type()), data.GetPetBaseType(pet.type()));
     });
     _view.ListPets(pets);
-    // Centring the first row stops at the very top, with the padding that the marks reach into.
-    _view.List().Goto(0, 0);
+    _view.List().GotoTop();
 }
 
 void PetUI::BattleView::RefreshBattlePet()

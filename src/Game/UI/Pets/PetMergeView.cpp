@@ -38,6 +38,21 @@ void PetUI::MergeView::Clear()
     RefreshSelection();
 }
 
+void PetUI::MergeView::OnLogin()
+{
+    // The animation ends with a fresh panel anyway.
+    if (_effect.IsPlaying())
+        return;
+    const auto isLost = [this](const pb::Pet& pet) {
+        const pb::Pet* current = Role().GetPet(pet.id());
+        return _selection.IsPicked(pet.id()) &&
+               (!current || current->type() != pet.type() || Role().IsBattlePet(pet.id()));
+    };
+    if (std::ranges::any_of(_pets, isLost))
+        Clear();
+    Show();
+}
+
 void PetUI::MergeView::OnListItemRefresh(PetItemView& cell, const pb::Pet& pet) const
 {
     cell.Refresh(&pet, _selection.IsPicked(pet.id()), !_selection.IsLocked(pet));

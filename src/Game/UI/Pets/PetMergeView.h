@@ -23,6 +23,9 @@ public:
     /// Forgets what is picked, and any animation.
     void Clear();
 
+    /// Keeps what is picked, as long as all of it is still to be had.
+    void OnLogin();
+
     void OnListItemRefresh(PetItemView& cell, const pb::Pet& pet) const;
     void OnListItemClick(const pb::Pet& pet);
 
