@@ -56,6 +56,11 @@ FlakyServer::Mishap FlakyServer::DrawMishap(const std::string& route)
         return Mishap::LoseRequest;
     if (_weather == Weather::Deaf)
         return Mishap::LoseAnswer;
+    if (_weather == Weather::Forgetful && route != "SERVER" && route != "LOGIN")
+    {
+        constexpr std::array ATTEMPTS = {Mishap::ExpireCookie, Mishap::LoseRequest, Mishap::None};
+        return ATTEMPTS[_forgottenAttempts[route]++ % ATTEMPTS.size()];
+    }
     if (_weather == Weather::Rough && dice.Range(0, 2) == 0)
         return static_cast<Mishap>(dice.Range(0, static_cast<int>(Mishap::None)));
     return Mishap::None;

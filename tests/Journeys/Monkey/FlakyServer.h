@@ -18,6 +18,7 @@ public:
     {
         Fair,
         Rough,    ///< Every other request meets with a mishap.
+        Forgetful,  ///< Logins work, but cookies expire and resent requests get lost, with no wait screen up for them.
         Offline,  ///< No request arrives.
         Deaf,     ///< Every request is served, and no answer comes back.
         Stalled,  ///< Requests wait for other weather, and are then served in any order.
@@ -52,6 +53,7 @@ private:
     std::condition_variable _weatherChanged;
     Weather _weather = Weather::Fair;
     std::map<std::string, int> _traffic;
+    std::map<std::string, size_t> _forgottenAttempts;
     std::set<std::string> _expiredCookies;
     LocalServer::Service _service;
     LocalServer::HttpsListener _listener;

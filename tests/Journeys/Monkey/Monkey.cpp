@@ -8,6 +8,7 @@
 #include "Game/Data/DataManager.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/State/StateBattle.h"
+#include "Game/State/StateFish.h"
 #include "Game/State/StateHome.h"
 #include "Game/UI/Battle/BattleChooseSkillUI.h"
 #include "Game/UI/Battle/BattlePauseUI.h"
@@ -66,7 +67,8 @@ void Monkey::Romp(double seconds)
             ChangeWeather();
         if (_played >= _moodEnds)
             ChangeMood();
-        if (Chance(0.01f))
+        // In the cove, that brings on the bites.
+        if (Chance(FSMManager::Instance().IsCurrent<StateFish>() ? 0.05f : 0.01f))
             JumpClock();
         Move();
 
@@ -165,7 +167,7 @@ void Monkey::CheckBattlePause()
 void Monkey::ChangeWeather()
 {
     using enum Weather;
-    constexpr std::array CLIMATE = {Fair, Fair, Fair, Fair, Rough, Rough, Rough, Stalled, Stalled, Offline, Deaf};
+    constexpr std::array CLIMATE = {Fair, Fair, Fair, Rough, Rough, Forgetful, Forgetful, Stalled, Offline, Deaf};
     const Weather weather = CLIMATE[_dice.Range(0, static_cast<int>(CLIMATE.size()))];
     Log::Info("[Monkey] weather {}", static_cast<int>(weather));
     _network->SetWeather(weather);
