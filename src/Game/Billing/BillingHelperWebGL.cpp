@@ -6,7 +6,6 @@
 #include "Frameworks/Velkor.Runtime/Utils/JsonObject.h"
 #include "Frameworks/Velkor.Runtime/Utils/TextUtils.h"
 #include "Game/Config.h"
-#include "Game/Net/NetManager.h"
 #include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Screens.h"
@@ -25,12 +24,10 @@ std::string BillingHelperWebGL::URL()
     return Application::Setting("orderServerUrl");
 }
 
-void BillingHelperWebGL::Post(const std::string& query, const OnAnswer& onAnswer)
+void BillingHelperWebGL::Post(const std::string& query, const NetManager::OnJson& onAnswer)
 {
-    const auto onJson = [onAnswer](int64_t status, const nlohmann::json* object) {
-        onAnswer(static_cast<int>(status), object ? object->dump() : "");
-    };
-    NetManager::Instance().SendPostJson(URL() + query, "", "", onJson, {.onGiveUp = [onAnswer] { onAnswer(0, ""); }});
+    const Action onGiveUp = [onAnswer] { onAnswer(0, nullptr); };
+    NetManager::Instance().SendPostJson(URL() + query, "", "", onAnswer, {.onGiveUp = onGiveUp});
 }
 
 std::string BillingHelperWebGL::UserParams() const
@@ -61,13 +58,13 @@ void BillingHelperWebGL::StartSetup(const std::string& userId)
 
 void BillingHelperWebGL::Query(const std::function<void(bool)>& callback)
 {
-    Post("query?" + UserParams(), [this, callback](int status, const std::string& json) {
-        if (status != HTTP_OK || json.empty())
+    Post("query?" + UserParams(), [this, callback](int64_t status, const nlohmann::ordered_json* json) {
+        if (status != HTTP_OK || !json)
         {
             Log::Warning("query billing fail");
             return callback(false);
         }
-        IPAQuery answer = IPAQuery::Parse(json);
+        IPAQuery answer = IPAQuery::Parse(json->dump());
         _products = std::move(answer.Products);
         _orders = std::move(answer.Orders);
         Log::Info("got product {} {}", _products.size(), _orders.size());
@@ -133,13 +130,14 @@ void BillingHelperWebGL::BuyProduct(const std::string& identifier, const std::st
 
 void BillingHelperWebGL::CreateOrder(const std::string& productId)
 {
-    const auto onAnswer = [this, productId](int /*status*/, const std::string& json) {
-        const JsonObject order = JsonObject::Parse(json);
-        if (!order.Has("data"))
+    const auto onAnswer = [this, productId](int64_t /*status*/, const nlohmann::ordered_json* json) {
+        if (!json || !json->contains("data") || !json->at("data").is_object())
             return EndPayment(false);
-        Log::Info("Create Order got *** signData {} orderId {} productId {}", order.Text("data"),
-                  order.Text("Out_trade_no"), productId);
-        Pay(order.Text("sign"), order.Text("data"));
+        const std::string signData = json->at("data").dump();
+        const JsonObject order = JsonObject::Parse(json->dump());
+        Log::Info("Create Order got *** signData {} orderId {} productId {}", signData, order.Text("Out_trade_no"),
+                  productId);
+        Pay(order.Text("sign"), signData);
     };
     Post("create?" + OrderOf(productId, "wxpayvirtual").ToGetParams(), onAnswer);
 }
@@ -160,8 +158,13 @@ void BillingHelperWebGL::EndPayment(bool success)
     if (!success)
         return ReportFailure();
 
-    // Without an answer the purchase still has to end. The next query brings its order.
-    Query([this](bool answered) { answered ? ProcessOrders() : ReportFailure(); });
+    // Without an order the purchase still has to end. One that was paid after all comes with the next query.
+    Query([this](bool answered) {
+        if (answered && !_orders.empty())
+            ProcessOrders();
+        else
+            ReportFailure();
+    });
 }
 
 void BillingHelperWebGL::ReportFailure() const
@@ -177,7 +180,7 @@ void BillingHelperWebGL::FinishCompletedTransaction(const BillingTransaction& tr
         return;
 
     StartSync();
-    const auto onAnswer = [this, orderId](int status, const std::string& /*json*/) {
+    const auto onAnswer = [this, orderId](int64_t status, const nlohmann::ordered_json* /*json*/) {
         Log::Info("consumeAsync {}", status);
         StopSync();
         if (status != HTTP_OK)

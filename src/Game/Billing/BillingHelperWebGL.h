@@ -2,6 +2,7 @@
 
 #include "Game/Billing/IBillingHelper.h"
 #include "Game/Billing/OrderRecords.h"
+#include "Game/Net/NetManager.h"
 #include "Game/WX/WXUtils.h"
 
 namespace Game::Billing
@@ -41,11 +42,9 @@ public:
     [[nodiscard]] bool InSync() const { return _inSync; }
 
 private:
-    /// `json` is empty unless the answer is an object, and the status is 0 when none came.
-    using OnAnswer = std::function<void(int status, const std::string& json)>;
-
     [[nodiscard]] static std::string URL();
-    static void Post(const std::string& query, const OnAnswer& onAnswer);
+    /// The status is 0 when no answer came.
+    static void Post(const std::string& query, const NetManager::OnJson& onAnswer);
 
     [[nodiscard]] std::string UserParams() const;
     [[nodiscard]] CreateOrderItem OrderOf(const std::string& productId, const std::string& payType) const;

@@ -74,7 +74,7 @@ void NetManager::SendPostJson(std::string url, std::string data, std::string coo
     const auto onAnswer = [callback = std::move(callback)](int64_t status, const std::string& text) {
         const std::string logged = MaskSignatures(text);
         Log::Info("got http response {}", logged);
-        const auto json = nlohmann::json::parse(text, nullptr, false);
+        const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
         if (!json.is_object() && !json.is_null())
             Log::Info("got exception when convert to json {}", logged);
         if (callback)

@@ -24,8 +24,8 @@ class NetManager
 {
 public:
     using OnBody = std::function<void(const std::string& body)>;
-    /// `object` is null unless the answer is a JSON object.
-    using OnJson = std::function<void(int64_t status, const nlohmann::json* object)>;
+    /// `object` is null unless the answer is a JSON object. Its keys keep their order, which a signature may cover.
+    using OnJson = std::function<void(int64_t status, const nlohmann::ordered_json* object)>;
 
     static constexpr int MAX_RETRY_COUNT = 3;
     static constexpr std::array<int, MAX_RETRY_COUNT> RETRY_WAITS = {2, 4, 8};  ///< Seconds of game time.

@@ -34,10 +34,10 @@ void FirstIAPUI::View::ShowContents()
     _rewardList.Bind<PetItemView, int>("Peticon",
                                        [](int, PetItemView& cell, int type) { cell.Refresh(type, 0, false, true); });
 
-    for (int i = 0; i < _bean->item_size(); ++i)
+    for (int i = 0; i < std::min(_bean->item_size(), _bean->count_size()); ++i)
         if (_bean->item(i) != 0 && _bean->count(i) != 0)
             _rewardList.Add("Itemicon", Amount(_bean->item(i), _bean->count(i)));
-    for (int i = 0; i < _bean->pettype_size(); ++i)
+    for (int i = 0; i < std::min(_bean->pettype_size(), _bean->petcount_size()); ++i)
         if (_bean->pettype(i) != 0)
             for (int copy = 0; copy < _bean->petcount(i); ++copy)
                 _rewardList.Add("Peticon", _bean->pettype(i));
@@ -47,7 +47,7 @@ void FirstIAPUI::View::Refresh()
 {
     if (!_bean)
         return Close();
-    OnClose();
+    OnClose();  // It may be shown again while it is open.
     EventManager::Instance().Register<IAPFinishEvent>(this, &View::OnIapFinish);
     _price.SetText(BillingManager::Instance().GetProductPrice(_bean->identifier()));
 }

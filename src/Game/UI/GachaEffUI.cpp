@@ -23,12 +23,12 @@ void GachaEffUI::View::Refresh(const PetList& pets)
         best = std::max(best, DataManager::Instance().GetPetRare(pet.type()));
 
     _chest.Play("Enter", false);
-    for (int rarity = GREEN_RARITY; SkeletonGraphic * effect : _effs)
+    for (int i = 0; i < std::ssize(_effs); ++i)
     {
-        const bool plays = rarity++ == best;
-        effect->SetActive(plays);
+        const bool plays = GREEN_RARITY + i == best;
+        _effs[i]->SetActive(plays);
         if (plays)
-            effect->Play("Enter", false);
+            _effs[i]->Play("Enter", false);
     }
     AsyncManager::Instance().WaitSeconds(REVEAL_SECONDS, [this, pets] { ShowResult(pets); });
 }

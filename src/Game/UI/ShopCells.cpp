@@ -41,9 +41,12 @@ constexpr SpendingLimit LIMIT_FROM_16{100, 400, CNAfangchenmiUI::PAY_LIMIT_FROM_
 bool IsInMonth(std::string_view date, std::chrono::year_month month)
 {
     const std::vector<std::string_view> parts = TextUtils::Split(date, '-');
+    if (parts.size() != 3)
+        return false;
+
     const auto number = [&parts](size_t index) { return TextUtils::Parse<int>(parts[index]).value_or(0); };
-    return parts.size() == 3 && month / number(2) == std::chrono::year(number(0)) / number(1) / number(2) &&
-           (month / number(2)).ok();
+    const std::chrono::year_month_day day = std::chrono::year(number(0)) / number(1) / number(2);
+    return day.ok() && day.year() / day.month() == month;
 }
 }
 

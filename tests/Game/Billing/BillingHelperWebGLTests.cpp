@@ -18,7 +18,8 @@ protected:
     {
         Host.Settings["orderServerUrl"] = Orders.Url("/");
         HoldOrders("");
-        Orders.On("/create", {200, R"({"sign": "s3cret", "data": {"offerId": "9"}, "Out_trade_no": "no&1"})"});
+        Orders.On("/create",
+                  {200, R"({"sign": "s3cret", "data": {"offerId": "9", "env": 0}, "Out_trade_no": "no&1"})"});
         Orders.On("/finish", {200, "{}"});
         Store.SetCallbackOnGetRequestProducts([this](const auto& products, const auto&) { Products = products; });
         Store.SetCallbackOnFinishPurchaseProduct([this](const auto& made) { Transactions.push_back(made); });
@@ -93,7 +94,7 @@ TEST_F(MiniGameStore, CreatesSignsPaysAndFinishesAnOrder)
     Run(2);
     EXPECT_EQ(Server.Received("LOGIN").size(), 2);
     EXPECT_EQ(LastTarget(), "/create?gameid=7&uid=4%202&productid=gems%26more&paytype=wxpayvirtual&pkgid=b");
-    ASSERT_THAT(Asked, testing::ElementsAre("s3cret", R"({"offerId":"9"})", testing::Not("")));
+    ASSERT_THAT(Asked, testing::ElementsAre("s3cret", R"({"offerId":"9","env":0})", testing::Not("")));
     EXPECT_EQ(TimesLogged("s3cret") + TimesLogged(Asked[2]), 0);
 
     HoldOrders(R"({"Productid": "gems&more", "Out_trade_no": "no&1"})");
@@ -146,6 +147,11 @@ TEST_F(MiniGameStore, ReportsEveryPurchaseThatCannotGoOnAsFailed)
     expectFailure("during another");
     EndPayment(false);
     expectFailure("when the player declines");
+
+    Store.BuyProduct("gems", "");
+    EndPayment(true);
+    Settle();
+    expectFailure("when the conversation leads to no order");
     EXPECT_FALSE(Store.InSync());
 }
 }

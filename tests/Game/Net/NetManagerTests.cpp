@@ -155,8 +155,8 @@ TEST_F(Transport, TheJsonFormPassesObjectsOnlyAndLogsNoSignature)
     };
     for (const auto& c : cases)
     {
-        MockFunction<void(int64_t, const nlohmann::json*)> answered;
-        EXPECT_CALL(answered, Call(201, _)).WillOnce([&c](int64_t, const nlohmann::json* object) {
+        MockFunction<void(int64_t, const nlohmann::ordered_json*)> answered;
+        EXPECT_CALL(answered, Call(201, _)).WillOnce([&c](int64_t, const nlohmann::ordered_json* object) {
             EXPECT_EQ(object && object->at("sign") == "secret", c.isObject) << c.text;
         });
         Server.Answer("/order", {201, c.text});

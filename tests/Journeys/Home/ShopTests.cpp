@@ -1,5 +1,8 @@
+#include "Engine/Assets/Package.h"
+#include "Engine/Core/Files.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
 #include "Game/Billing/BillingManager.h"
+#include "Game/Data/DataManager.h"
 #include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/State/StateHome.h"
@@ -14,6 +17,7 @@
 #include "Game/UI/ShopCells.h"
 #include "Support/Journey.h"
 #include "Support/Messages.h"
+#include "pb/clientmsgtype.pb.h"
 
 #include "Gameconfig/iap.pb.h"
 
@@ -43,6 +47,16 @@ protected:
         const int count = ShownChildren(At<RewardsUI>("dialog/itemlist"));
         Tap<RewardsUI>("dialog/btn/Buttonbig");
         return count;
+    }
+
+    /// The other tables stay as they ship.
+    static void ReplaceTables(const std::vector<Table>& tables)
+    {
+        Package package(ProgramFolder() / "package");
+        auto files = Data::TableFilesAmong(package.Open("Data").LoadAll());
+        for (const Table& table : tables)
+            *std::ranges::find(files, table.Key, &Data::TableFile::Key) = Serialise(table);
+        DataManager::Instance().Load(files);
     }
 
     static int ShownChildren(const Transform& parent)
@@ -168,15 +182,31 @@ TEST_F(Shop, TheFirstPurchaseOfferGoesOnceItIsBought)
     EXPECT_EQ(ServerRole().pets().rbegin()->type(), 10804);
 }
 
+TEST_F(Shop, AnOfferSkipsItsEmptyEntriesAndStaysUntilItsLimit)
+{
+    Enter();
+    ReplaceTables({{"iap-Firstrecharge",
+                    {"id: 2001 identifier: 'skarvel.first' show: 1 buyLimit: 2 item: [20001, 0, 20002, 30001] "
+                     "count: [500, 100, 0] petType: [10301, 0] petCount: [2, 5]"}}});
+    OpenUI<FirstIAPUI>();
+    EXPECT_EQ(ShownChildren(At<FirstIAPUI>("dialog/list")), 1 + 2);
+
+    for (const int bought : {1, 2})
+    {
+        Role().SyncBuyGold(Parse<pb::BUY_GOLD_RESULT>(
+            fmt::format("Identifier: 'skarvel.first' IAPInfo {{ BuyInfo {{ Type: 2001 BuyCount: {} }} }}", bought)));
+        Wait(0.5f);
+        EXPECT_EQ(IsOpen<FirstIAPUI>(), bought < 2);
+    }
+}
+
 TEST_F(Shop, FollowsOtherTables)
 {
     Enter();
     Table packs{"iap-Skarvelscoin"};
     for (int id = 1001; id <= 1004; ++id)
         packs.Rows.push_back(fmt::format("id: {0} identifier: 'skarvel.{0}' count: {0}", id));
-    LoadTables({packs,
-                {"player-Configplayer", {"index: 1"}},
-                {"iap-Firstrecharge", {"id: 2001 identifier: 'skarvel.first' show: 0"}}});
+    ReplaceTables({packs, {"iap-Firstrecharge", {"id: 2001 identifier: 'skarvel.first' show: 0"}}});
 
     OpenUI<ShopUI>();
     Step(2);

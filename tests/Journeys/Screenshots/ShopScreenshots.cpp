@@ -12,6 +12,7 @@
 #include "Game/UI/ShopUI.h"
 #include "Game/UI/StrengthTipsUI.h"
 #include "Game/UI/TestUI.h"
+#include "Support/Messages.h"
 #include "Support/Screenshots.h"
 
 namespace Testing
@@ -33,9 +34,15 @@ TEST_F(Screenshots, Shop)
 
         Tap<ShopUI>("List/Viewport/Content/[2]lottery/Buttoncost2");
         Shoot<GachaEffUI>("shut", 0.3f);
-        Shoot<GachaEffUI>("", 0.7f);
         Shoot<RewardsUI>("gacha");
         CloseUI<RewardsUI>();
+
+        for (int rarity = 2; rarity <= 5; ++rarity)
+        {
+            OpenUI<GachaEffUI>({PetList{Parse<pb::Pet>(fmt::format("Type: {}", 10100 + rarity))}});
+            Shoot<GachaEffUI>(fmt::format("rarity{}", rarity), 1);
+            WaitFor<RewardsUI>().Close();
+        }
 
         Drag(At<ShopUI>("List"), {0, 700});
         Shoot<ShopUI>("packs", 2);
