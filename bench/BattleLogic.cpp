@@ -1,3 +1,4 @@
+#include "Arena.h"
 #include "Figures.h"
 
 #include "Game/Battle/Logic/Units/BattleEnemy.h"
@@ -5,11 +6,7 @@
 #include "Game/Save/SaveManager.h"
 #include "Gameconfig/level.pb.h"
 #include "Support/BattleBot.h"
-#include "Support/PlainField.h"
-#include "Support/Tables.h"
-#include "Support/TemporaryFolder.h"
 
-#include "Engine/Core/Files.h"
 #include "Engine/Core/Random.h"
 
 using namespace Game;
@@ -62,12 +59,7 @@ double StepMilliseconds(Application& app, Testing::PlainField& field, int count)
 
 BENCH(BattleLogic)
 {
-    const Testing::TemporaryFolder folder;
-    Application app({.DataFolder = folder.Path(),
-                     .PackageFolder = ProgramFolder() / "package",
-                     .Settings = ReadSettings(ProgramFolder() / "game.json")});
-    Testing::LoadShippedTables();
-    Testing::PlainField field;
+    Bench::Arena arena;
 
     pb::Role role;
     for (const int type : {10211, 10311, 10511, 10711})
@@ -77,8 +69,8 @@ BENCH(BattleLogic)
     std::vector<double> few, many;
     for (int round = 0; round < 7; ++round)
     {
-        few.push_back(StepMilliseconds(app, field, 50));
-        many.push_back(StepMilliseconds(app, field, 200));
+        few.push_back(StepMilliseconds(arena.App, arena.Field, 50));
+        many.push_back(StepMilliseconds(arena.App, arena.Field, 200));
     }
     Bench::Report("battle_logic_ms_200", Bench::Percentile(many, 0.5));
     Bench::Report("battle_logic_growth", Bench::Percentile(many, 0.5) / Bench::Percentile(few, 0.5));

@@ -1,8 +1,11 @@
 #include "Support/BattleBot.h"
 
 #include "Game/Battle/Logic/BattleDrop.h"
+#include "Game/Battle/Logic/SkillOffer.h"
 #include "Game/Battle/Logic/Units/BattlePet.h"
 #include "Game/Data/DataManager.h"
+#include "Game/Save/SaveManager.h"
+#include "Gameconfig/skill.pb.h"
 #include "Support/PlainField.h"
 
 namespace Testing
@@ -11,8 +14,32 @@ using namespace Game;
 
 namespace
 {
-constexpr float STEP_SECONDS = 1.0f / 30;
+constexpr int STEPS_A_SECOND = 30;
 constexpr float LIMIT_SECONDS = 600;
+
+int Appeal(int choice)
+{
+    constexpr int POWER_BADGE = 1;
+    constexpr int NUMBER_BADGE = 4;
+    const DataManager& data = DataManager::Instance();
+    if (data.IsSkillGroup(choice))
+        return 2;
+    const int badge = data.GetSkillAttr(choice).iconmodifier();
+    return badge == POWER_BADGE || badge == NUMBER_BADGE ? 1 : 0;
+}
+
+void MakeMoves(BattleField& field, const SkillChooser& choose)
+{
+    for (const auto& drop : std::vector(field.GetDrops()))
+    {
+        drop->Click();
+        if (const int choice = choose(field.GetHero()))
+            field.LearnSkill(choice);
+    }
+    for (const auto& skill : field.GetHero().GetSkillList())
+        if (skill->IsActiveSkill())
+            skill->ProcessSkill();
+}
 }
 
 std::vector<int> AllChoices(const BattleUnit& hero)
@@ -28,7 +55,15 @@ std::vector<int> AllChoices(const BattleUnit& hero)
     return choices;
 }
 
-BattleState Fight(Application& app, BattleField& field, int level, const SkillChooser& choose)
+SkillChooser SensibleChooser(int level)
+{
+    return [level](const BattleUnit& hero) {
+        const std::vector<int> offer = SkillOffer::Draw(level, hero.GetSkills(), Role().GetLevelBattleCount(level));
+        return offer.empty() ? 0 : std::ranges::max(offer, {}, Appeal);
+    };
+}
+
+BattleState Fight(Application& app, BattleField& field, int level, const SkillChooser& choose, const Action& watch)
 {
     field.Dispose();
     field.Start(level);
@@ -36,16 +71,12 @@ BattleState Fight(Application& app, BattleField& field, int level, const SkillCh
     BattleState state = BattleState::Running;
     while (state == BattleState::Running && field.GetTime() < LIMIT_SECONDS)
     {
-        for (const auto& drop : field.GetDrops())
-        {
-            drop->Click();
-            if (const int choice = choose(field.GetHero()))
-                field.LearnSkill(choice);
-        }
-        for (const auto& skill : field.GetHero().GetSkillList())
-            if (skill->IsActiveSkill())
-                skill->ProcessSkill();
-        state = StepBattle(app, field, STEP_SECONDS);
+        if (choose)
+            MakeMoves(field, choose);
+        if (watch)
+            watch();
+        for (int step = 0; step < STEPS_A_SECOND && state == BattleState::Running; ++step)
+            state = StepBattle(app, field, 1.0f / STEPS_A_SECOND);
     }
     return state;
 }
