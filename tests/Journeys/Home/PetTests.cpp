@@ -9,7 +9,7 @@
 #include "Game/UI/PetUI.h"
 #include "Game/UI/Pets/PetAvatar.h"
 #include "Game/UI/RewardsUI.h"
-#include "Support/Journey.h"
+#include "Support/Errands.h"
 
 #include <gmock/gmock.h>
 
@@ -24,15 +24,8 @@ constexpr int FOX = 10101;
 constexpr int PENGUIN = 10301;   ///< It rides a rectangular raft.
 constexpr int FOX_FOOD = 40002;  ///< The first five levels cost 1, 2, 2, 3 and 4.
 
-constexpr auto CELLS = "bot/com/List/Viewport/Content";
-constexpr auto MERGE = "bot/com/Merge";
-constexpr auto MERGE_ALL = "bot/com/AllMerge";
-constexpr auto PUT_ON = "dialog/bot/btn/PutOn";
-constexpr auto ONE_LEVEL = "dialog/bot/btn/Buttonbig";
 constexpr auto ALL_LEVELS = "dialog/bot/btn/Button2";
-constexpr auto RESET = "dialog/top/var2/item1/Button";
 constexpr auto PRICE = "dialog/bot/cost/Fish/num";
-constexpr auto CONFIRM = "dialog/btn/Buttonbig";
 
 /// With ids from 1.
 std::string Owning(const std::vector<int>& types, int level = 1)
@@ -51,7 +44,7 @@ std::string FoxFood(int count)
 
 const std::string FIRST_PLACED = "CurrentPets { Pos: 1 PetElem { Id: 1 } } ";
 
-class Pets : public Journey
+class Pets : public Errands
 {
 protected:
     void OpenPets()
@@ -62,15 +55,8 @@ protected:
         Wait(0.1f);
     }
 
-    Transform& Cell(int index) { return At<PetUI>(fmt::format("{}/#{}", CELLS, index)); }
-    bool IsMarked(int index) { return Cell(index).Child("select").IsActive(); }
+    bool IsMarked(int index) { return PetCell(index).Child("select").IsActive(); }
     static bool IsGrey(const Transform& button) { return button.Child<UiEffect>("bg").Grey == 1; }
-
-    void Pick(std::initializer_list<int> indices)
-    {
-        for (const int index : indices)
-            Tap(Cell(index));
-    }
 
     Transform& Raft(int slot)
     {
@@ -91,18 +77,6 @@ protected:
         std::vector<int> types;
         std::ranges::transform(pets, std::back_inserter(types), &pb::Pet::type);
         return types;
-    }
-
-    void AwaitGuide(std::string_view key)
-    {
-        Await([&] { return IsOpen<GuideUI>() && Labelled(At<GuideUI>(), Localize(key)); }, key, 5);
-    }
-
-    /// Taps where the hand points, once the guide has said this.
-    void Follow(std::string_view key)
-    {
-        AwaitGuide(key);
-        TapScreen(Vector2(At<GuideUI>("hand").Position()));
     }
 
     /// As play on another phone would. The next request logs in again.
@@ -129,12 +103,11 @@ TEST_F(Pets, TheFirstPetIsGuidedIntoTheFormation)
 {
     Prepare("CurrentStage: 2 Tutorial: [1, 2, 3, 4, 6] " + Owning({FOX}));
     BootIntoGuide(Guide::FIRST_PET);
-    for (const char* step : {"GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3"})
-        Follow(step);
+    Follow({"GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3"});
     EXPECT_FALSE(Shows<PetUI>("mid/Battle/item1/Button/lock"));
     EXPECT_TRUE(Shows<PetUI>("mid/Battle/item2/Button/lock"));
 
-    Follow("GUIDE_14_0");
+    Follow({"GUIDE_14_0"});
     WaitForClosed<PetUI>(1);
     EXPECT_EQ(ServerRole().currentpets_size(), 1);
     EXPECT_EQ(Role().GetLastingGuide(), 0);
@@ -144,12 +117,11 @@ TEST_F(Pets, TheFirstFishIsGuidedToThePetAndThenToFishing)
 {
     Prepare("CurrentStage: 3 Tutorial: [1, 2, 3, 4, 6, 14, 15] " + Owning({FOX}) + FIRST_PLACED + FoxFood(1));
     BootIntoGuide(Guide::PET_LEVEL_UP);
-    for (const char* step : {"GUIDE_15_1", "GUIDE_15_2", "GUIDE_15_3"})
-        Follow(step);
+    Follow({"GUIDE_15_1", "GUIDE_15_2", "GUIDE_15_3"});
     EXPECT_FALSE(IsOpen<PetInfoUI2>());
-    EXPECT_EQ(TextOf(Cell(0).Child("level")), Localize("LV_X", 2));
+    EXPECT_EQ(TextOf(PetCell(0).Child("level")), Localize("LV_X", 2));
 
-    Follow("GUIDE_15_4");
+    Follow({"GUIDE_15_4"});
     WaitForClosed<PetUI>(1);
     EXPECT_EQ(Role().GetLastingGuide(), 0);
 }
@@ -160,7 +132,7 @@ TEST_F(Pets, JoinTheFormationWhileThereIsRoomAndLeaveIt)
     OpenPets();
     for (const int index : {0, 1})
     {
-        Pick({index});
+        PickPets({index});
         Tap<PetInfoUI2>(PUT_ON);
     }
     Wait(0.5f);
@@ -169,14 +141,14 @@ TEST_F(Pets, JoinTheFormationWhileThereIsRoomAndLeaveIt)
     EXPECT_EQ(Raft(2).Child("Bind1").ChildCount(), 1);
     EXPECT_TRUE(IsMarked(0) && IsMarked(1) && !IsMarked(2));
 
-    Pick({2});
+    PickPets({2});
     Tap<PetInfoUI2>(PUT_ON);
     EXPECT_TRUE(IsGrey(At<PetInfoUI2>(PUT_ON)));
     EXPECT_EQ(Server().Received("SET_PET").size(), 2);
     Tap<PetInfoUI2>("dialog/top/btn_close");
 
     Tap<PetUI>("mid/Battle/item1/Button");
-    Pick({1});
+    PickPets({1});
     Tap<PetInfoUI2>("dialog/bot/btn/PutOff");
     EXPECT_EQ(Skins(Raft(1)).size() + Skins(Raft(2)).size(), 2);
     EXPECT_FALSE(IsMarked(0) || IsMarked(1) || Shows<PetUI>("mid/Battle/item1/Button/Itemicon"));
@@ -187,7 +159,7 @@ TEST_F(Pets, LevelAsFarAsTheFishGoAndGiveThemBackOnAReset)
 {
     PrepareVeteran(Owning({FOX}) + FIRST_PLACED + FoxFood(7));
     OpenPets();
-    Pick({0});
+    PickPets({0});
     EXPECT_FALSE(Shows<PetInfoUI2>(RESET));
     Tap<PetInfoUI2>(ONE_LEVEL);
     EXPECT_EQ(TextOf<PetInfoUI2>(PRICE), "6/2");
@@ -195,7 +167,7 @@ TEST_F(Pets, LevelAsFarAsTheFishGoAndGiveThemBackOnAReset)
     Tap<PetInfoUI2>(ALL_LEVELS);
     EXPECT_EQ(TextOf<PetInfoUI2>(PRICE), "<color=red>2</color>/3");
     EXPECT_EQ(TextOf<PetInfoUI2>("dialog/top/var2/item2/num"), "8");
-    EXPECT_EQ(TextOf(Cell(0).Child("level")), Localize("LV_X", 4));
+    EXPECT_EQ(TextOf(PetCell(0).Child("level")), Localize("LV_X", 4));
     EXPECT_TRUE(IsMarked(0));
 
     for (const char* button : {ONE_LEVEL, ALL_LEVELS})
@@ -212,7 +184,7 @@ TEST_F(Pets, LevelAsFarAsTheFishGoAndGiveThemBackOnAReset)
     Tap<PetInfoUI2>(RESET);
     EXPECT_THAT(Texts<RewardsUI>(), testing::Contains("5"));
     EXPECT_EQ(TextOf<PetInfoUI2>(PRICE), "7/1");
-    EXPECT_EQ(TextOf(Cell(0).Child("level")), Localize("LV_X", 1));
+    EXPECT_EQ(TextOf(PetCell(0).Child("level")), Localize("LV_X", 1));
     EXPECT_EQ(TextOf<PetUI>("mid/Battle/item1/Button/Itemicon/level"), Localize("LV_X", 1));
     EXPECT_TRUE(IsMarked(0));
 }
@@ -224,7 +196,7 @@ TEST_F(Pets, AfterTheLastStageEverySlotIsOpenAndLevelsEndAtTheHighest)
     ASSERT_GT(Role().GetLevel(), DataManager::Instance().GetLevelCount());
     EXPECT_FALSE(Shows<PetUI>("mid/Battle/item4/Button/lock"));
 
-    Pick({0});
+    PickPets({0});
     Tap<PetInfoUI2>(ALL_LEVELS);
     Tap<PetInfoUI2>(ONE_LEVEL);
     EXPECT_EQ(Toast(), Localize("PET_LEVEL_UP_FULL_TIPS"));
@@ -255,18 +227,18 @@ TEST_F(Pets, AMergeTakesThreePickedPetsAndNoTapsUntilItsAnimationEnds)
     PrepareVeteran(Owning({PENGUIN, FOX, FOX, FOX, PENGUIN, PENGUIN, PENGUIN, 10811}) + FIRST_PLACED);
     OpenPets();
     Tap<PetUI>("bot/com/Switch");
-    Pick({1, 3, 0});
+    PickPets({1, 3, 0});
     EXPECT_FALSE(IsMarked(3));
     EXPECT_TRUE(IsGrey(At<PetUI>(MERGE)));
-    Pick({2});
+    PickPets({2});
     Tap<PetUI>("mid/Merge/Content/item1/Button");
     EXPECT_FALSE(IsMarked(0));
-    Pick({0});
+    PickPets({0});
 
     Tap<PetUI>(MERGE);
     Tap<PetUI>(MERGE);
     Tap<PetUI>(MERGE_ALL);
-    Pick({1});
+    PickPets({1});
     EXPECT_TRUE(Shows<PetUI>("mid/Merge/Content"));
     EXPECT_FALSE(IsOpen<RewardsUI>());
     Tap<RewardsUI>(CONFIRM);
@@ -305,7 +277,7 @@ TEST_F(Pets, LeavingTheMergePanelEndsItsAnimation)
     PrepareVeteran(Owning({FOX, FOX, FOX}));
     OpenPets();
     Tap<PetUI>("bot/com/Switch");
-    Pick({0, 1, 2});
+    PickPets({0, 1, 2});
     Tap<PetUI>(MERGE);
     Wait(0.7f);
     Tap<PetUI>("bot/com/Back");
@@ -338,7 +310,7 @@ TEST_F(Pets, ARefusalSaysSoAndChangesNothing)
         EXPECT_FALSE(IsOpen<RewardsUI>()) << route;
     };
 
-    Pick({0});
+    PickPets({0});
     refused("PET_LEVEL_UP", At<PetInfoUI2>(ONE_LEVEL));
     refused("RESET_PET_LEVEL", At<PetInfoUI2>(RESET));
     EXPECT_EQ(TextOf<PetInfoUI2>(PRICE), "9/2");
@@ -346,7 +318,7 @@ TEST_F(Pets, ARefusalSaysSoAndChangesNothing)
     EXPECT_FALSE(IsOpen<PetInfoUI2>() || IsMarked(0));
 
     Tap<PetUI>("bot/com/Switch");
-    Pick({0, 1, 2});
+    PickPets({0, 1, 2});
     refused("PET_EVOLVE", At<PetUI>(MERGE));
     EXPECT_TRUE(IsMarked(2));
     EXPECT_FALSE(IsGrey(At<PetUI>(MERGE)));
@@ -356,7 +328,7 @@ TEST_F(Pets, ALoginInTheMiddleOfALevelUpLeavesTheScreensTrue)
 {
     PrepareVeteran(Owning({PENGUIN, FOX}) + FIRST_PLACED + FoxFood(3));
     OpenPets();
-    Pick({1});
+    PickPets({1});
     LoseSessionAndPet(1);
     Tap<PetInfoUI2>(ONE_LEVEL);
     Await([&] { return TextOf<PetInfoUI2>(PRICE) == "2/2"; }, "the level");
@@ -372,7 +344,7 @@ TEST_F(Pets, ALoginThatTakesThePetAwayClosesItsDetails)
 {
     PrepareVeteran(Owning({FOX}) + FoxFood(3));
     OpenPets();
-    Pick({0});
+    PickPets({0});
     LoseSessionAndPet(1);
     Tap<PetInfoUI2>(ONE_LEVEL);
     EXPECT_EQ(Toast(), Localize("TIPS_NETWORK_ERROR"));
@@ -385,14 +357,14 @@ TEST_F(Pets, AMergeOutlastsALoginUnlessThatTakesAPickedPet)
     PrepareVeteran(Owning(std::vector(7, FOX)));
     OpenPets();
     Tap<PetUI>("bot/com/Switch");
-    Pick({0, 1, 2});
+    PickPets({0, 1, 2});
     LoseSessionAndPet(2);
     Tap<PetUI>(MERGE);
     EXPECT_EQ(Toast(), Localize("TIPS_NETWORK_ERROR"));
     EXPECT_TRUE(Shows<PetUI>("mid/Merge/Empty"));
     EXPECT_EQ(Texts<PetUI>(CELLS).size(), 6);
 
-    Pick({0, 1, 2});
+    PickPets({0, 1, 2});
     Server().Restart();
     Tap<PetUI>(MERGE);
     Await([&] { return Shows<PetUI>("mid/Merge/Content/item1/eff2"); }, "the lights");
@@ -406,7 +378,7 @@ TEST_F(Pets, AMergeStillShowsItsResultOnAnotherTab)
     PrepareVeteran(Owning({FOX, FOX, FOX}));
     OpenPets();
     Tap<PetUI>("bot/com/Switch");
-    Pick({0, 1, 2});
+    PickPets({0, 1, 2});
     Tap<PetUI>(MERGE);
     Tap<MainUI>("tab/tabs/Level");
     Tap<RewardsUI>(CONFIRM);
@@ -424,7 +396,7 @@ TEST_F(Pets, AreKeptAfterARestart)
         Tap<PetUI>(MERGE_ALL);
         Tap<RewardsUI>(CONFIRM);
         Tap<PetUI>("bot/com/Back");
-        Pick({0});
+        PickPets({0});
         Tap<PetInfoUI2>(ONE_LEVEL);
         Tap<PetInfoUI2>(PUT_ON);
     });

@@ -15,7 +15,7 @@
 #include "Game/UI/MainUI.h"
 #include "Game/UI/RewardsUI.h"
 #include "Game/UI/ShopCells.h"
-#include "Support/Journey.h"
+#include "Support/Errands.h"
 #include "Support/Messages.h"
 #include "pb/clientmsgtype.pb.h"
 
@@ -27,7 +27,7 @@ namespace
 {
 using testing::ElementsAre;
 
-class Shop : public Journey
+class Shop : public Errands
 {
 protected:
     void Enter(const std::string& role = "")
@@ -36,9 +36,6 @@ protected:
         Boot();
         Tap<MainUI>("tab/tabs/Shop");
     }
-
-    Transform& InList(std::string_view path) { return At<ShopUI>(fmt::format("List/Viewport/Content/{}", path)); }
-    Transform& OnGacha(std::string_view control) { return InList("[2]lottery").Child(control); }
 
     /// The number of cells that the reward dialog showed.
     int TakeRewards(std::string_view title)
@@ -71,15 +68,12 @@ TEST_F(Shop, TheGuideLeadsToTheFreeDraw)
 {
     Prepare("CurrentStage: 3 Tutorial: [1, 2, 3, 4, 6, 8, 9, 14]");
     Boot();
-    const auto awaitGuide = [&](std::string_view key) {
-        Await([&] { return IsOpen<GuideUI>() && TextOf<GuideUI>("") == Localize(key); }, key);
-    };
     Role().SetLastingGuide(Guide::FREE_DRAW);
     FSMManager::Instance().ChangeTo<StateHome>({"Level"});
-    awaitGuide("GUIDE_8_1");
+    AwaitGuide("GUIDE_8_1");
     Tap<MainUI>("tab/tabs/Shop");
 
-    awaitGuide("GUIDE_8_2");
+    AwaitGuide("GUIDE_8_2");
     EXPECT_FALSE(Finger::CanReach(OnGacha("Buttoncost2")));
     EXPECT_FALSE(OnGacha("Buttoncost").IsActive());
     const int64_t gems = Role().GetSkarvelCoin();
@@ -88,7 +82,7 @@ TEST_F(Shop, TheGuideLeadsToTheFreeDraw)
     WaitFor<GachaEffUI>();
     EXPECT_FALSE(IsOpen<GuideUI>());
 
-    awaitGuide("GUIDE_8_3");
+    AwaitGuide("GUIDE_8_3");
     EXPECT_EQ(Role().GetLastingGuide(), 0);
     EXPECT_EQ(TakeRewards("GACHA_RESULT_TITLE"), 1);
     EXPECT_EQ(ServerRole().pets_size(), pets + 1);
@@ -149,10 +143,10 @@ TEST_F(Shop, TheOddsRunFromTheRarestDown)
 TEST_F(Shop, SellsAPackAtTheStoresPrice)
 {
     Enter("Res { SkarvelCoin: 5 }");
-    const Vector2 listSize = InList("").GetRect().Size();
+    const Vector2 listSize = InShop("").GetRect().Size();
     Tap<MainUI>("tab/tabs/Level");
     Tap<MainUI>("tab/tabs/Shop");
-    EXPECT_EQ(InList("").GetRect().Size(), listSize) << "a second showing adds no rows";
+    EXPECT_EQ(InShop("").GetRect().Size(), listSize) << "a second showing adds no rows";
 
     Transform& pack = ScrollTo(At<ShopUI>("List"), "[4]line/#2");
     EXPECT_THAT(Texts(pack), ElementsAre("1200", "$9.99"));
@@ -210,7 +204,7 @@ TEST_F(Shop, FollowsOtherTables)
 
     OpenUI<ShopUI>();
     Step(2);
-    EXPECT_THAT(Texts(InList("[5]line")), ElementsAre("1004", "-.-")) << "a short line hides its empty places";
+    EXPECT_THAT(Texts(InShop("[5]line")), ElementsAre("1004", "-.-")) << "a short line hides its empty places";
 
     for (int opening = 0; opening < 2; ++opening)
     {
@@ -242,7 +236,7 @@ TEST_F(Shop, AMinorsSpendingIsLimited)
         {false, 100, "2031-3-9", 300, 400},
     };
     PlayerPrefsManager& prefs = PlayerPrefsManager::Instance();
-    ShopUI::IAPItem place(InList("[4]line/#0").Owner());
+    ShopUI::IAPItem place(InShop("[4]line/#0").Owner());
     SkarvelscoinBean pack;
     place.Refresh(&pack);
     for (const auto& c : cases)
