@@ -67,7 +67,7 @@ TEST_F(ItemWidgets, TheRateBadgeLastsUntilTheNextRefresh)
         item.Refresh(ITEM_GOLD, 5, false, true);
         EXPECT_THAT(Texts(item.GetTransform()), ElementsAre("5"));
         item.ShowRate(rate);
-        EXPECT_THAT(Texts(item.GetTransform()), ElementsAre("5", Localize(key)));
+        EXPECT_THAT(Texts(item.GetTransform()), ElementsAre(Localize(key), "5"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Battle/Logic/BattleField.h"
 #include "Game/Battle/Logic/Units/BattleHero.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/UI/Battle/BattleBgUI.h"
 #include "Game/UI/Battle/BattleChooseSkillUI.h"
 #include "Game/UI/Battle/BattleEnemyTipsUI.h"
 #include "Game/UI/Battle/BattlePauseUI.h"
@@ -19,6 +20,7 @@ TEST_F(Screenshots, BattleScreens)
         PrepareVeteran();
         Boot();
         EnterBattle(3);
+        Shoot<BattleBgUI>("", 0);
         WatchUntil([] { return Field().GetEnemies().size() >= 12; }, "the sea to fill");
         BattleHero& hero = Field().GetHero();
         for (const int id : {206, 20604, 202, 203})

@@ -1,5 +1,7 @@
+#include "Game/UI/HeaderUI.h"
 #include "Game/UI/IdleRewardUI.h"
 #include "Game/UI/LevelSelectedUI.h"
+#include "Game/UI/MainBgUI.h"
 #include "Game/UI/MainUI.h"
 #include "Game/UI/TalentTipsUI.h"
 #include "Game/UI/TalentUI.h"
@@ -20,6 +22,14 @@ TEST_F(Screenshots, HomeOfANewPlayer)
         Tap<IdleRewardUI>("dialog/top/btn_close");
         Tap<LevelSelectedUI>("PageView/Viewport/right");
         Shoot<LevelSelectedUI>("locked");
+
+        // What lies around the page, layer by layer.
+        CloseUI<LevelSelectedUI>();
+        Shoot<MainUI>();
+        CloseUI<MainUI>();
+        Shoot<HeaderUI>();
+        CloseUI<HeaderUI>();
+        Shoot<MainBgUI>();
     });
 }
 

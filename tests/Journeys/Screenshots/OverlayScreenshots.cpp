@@ -56,6 +56,9 @@ TEST_F(Screenshots, Overlays)
         OpenUI<IapShieldUI>();
         Shoot<IapShieldUI>("", 1.3f);
         CloseUI<IapShieldUI>();
+        OpenUI<IAPLoadingUI>();
+        Shoot<IAPLoadingUI>("", 1.3f);
+        CloseUI<IAPLoadingUI>();
         OpenUI<NetLoadingUI>();
         Shoot<NetLoadingUI>("", 1.3f);
     });
