@@ -21,7 +21,7 @@ TEST_F(Screenshots, Book)
         PrepareVeteran();
         Boot();
         OpenUI<BookUI>();
-        Shoot<BookUI>("empty");
+        Shoot<BookUI>();
 
         Prepare("Profile { MonsterIllustrations: [101, 111, 204] MonsterIllustrationReward: 101 "
                 "SkillIllustrations: [202, 203, 207, 213] SkillIllustrationReward: [202, 203] "
