@@ -54,7 +54,7 @@ protected:
         Role.GetMailList();
         Settle();
         Listen<ResHPChangeEvent, ResGoldChangeEvent, ResCoinChangeEvent, ResUpdateEvent, TalentChangeEvent,
-               PetLevelUpEvent, IAPFinishEvent, ReadMailEvent, RewardMailEvent, DeleteMailEvent>();
+               PetLevelUpEvent, PetLevelResetEvent, IAPFinishEvent, ReadMailEvent, RewardMailEvent, DeleteMailEvent>();
     }
 
     /// A callback for any operation.
@@ -198,7 +198,7 @@ TEST_F(PlayerRecord, PetsAreDrawnPlacedLevelledAndReset)
     ExpectAFreshLoginToAgree();
 
     Role.ResetPetLevel(2, Note());
-    EXPECT_EQ(Heard(), "ResUpdate, [{ItemType: 40001 Count: 2} {ItemType: 40002 Count: 1}], PetLevelUp");
+    EXPECT_EQ(Heard(), "ResUpdate, [{ItemType: 40001 Count: 2} {ItemType: 40002 Count: 1}], PetLevelReset");
     Role.SetBattlePet(2, nullptr);
     ExpectAFreshLoginToAgree();
     EXPECT_FALSE(Role.IsBattlePet(2));
