@@ -1,7 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
@@ -15,6 +14,6 @@ find_package(SQLite3 REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)
 
 pkg_check_modules(Devices REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl libzip libsecret-1)
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libpng libcurl libzip libsecret-1)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rasteriser REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 libzip)

@@ -87,7 +87,8 @@ TEST_F(ContentBuild, ManifestListsEveryArchiveThatOneLeadsTo)
 {
     ASSERT_EQ(Run(), "");
     Velkor::ABSystem::ABManifest manifest;
-    ASSERT_TRUE(manifest.ParseFromString(Velkor::Utils::AESUtil::Decrypt(ReadFile(Output / "manifest-1-2.byte"), KEY, IV)));
+    ASSERT_TRUE(
+        manifest.ParseFromString(Velkor::Utils::AESUtil::Decrypt(ReadFile(Output / "manifest-1-2.byte"), KEY, IV)));
 
     std::map<std::string, std::vector<std::string>> dependencies;
     for (const auto& item : manifest.list())
@@ -142,8 +143,8 @@ TEST_F(ContentBuild, SpritesThatOverflowAPageGoToTheNext)
 {
     std::string symbols;
     for (const char* colour : {"f00", "0f0", "00f"})
-        symbols += fmt::format("<symbol id='{0}' viewBox='0 0 1500 1100'><path d='M0 0h1500v1100H0z' fill='#{0}'/></symbol>",
-                               colour);
+        symbols += fmt::format(
+            "<symbol id='{0}' viewBox='0 0 1400 1600'><path d='M0 0h1400v1600H0z' fill='#{0}'/></symbol>", colour);
     Write("art/Large/sheet.svg", Svg(symbols));
     ASSERT_EQ(Run(), "");
 

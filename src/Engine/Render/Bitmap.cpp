@@ -1,12 +1,12 @@
 #include "Engine/Render/Bitmap.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Render/PngReader.h"
 
 #include <SDL_image.h>
 
+#include <array>
 #include <memory>
-
-#include <cstring>
 
 namespace Engine
 {
@@ -14,39 +14,12 @@ namespace
 {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
-/// Whether the chunks lead to the closing one. SDL_image takes no note of the end of its input, and may read for ever.
-bool IsWholePng(std::string_view png)
-{
-    constexpr size_t SIGNATURE_BYTES = 8;
-    constexpr size_t FRAME_BYTES = 12;  // A chunk's length, type and checksum.
-    for (size_t at = SIGNATURE_BYTES; at + FRAME_BYTES <= png.size();)
-    {
-        Uint32 length = 0;
-        std::memcpy(&length, &png[at], sizeof length);
-        if (png.substr(at + sizeof length).starts_with("IEND"))
-            return length == 0;
-        at += FRAME_BYTES + SDL_SwapBE32(length);
-    }
-    return false;
-}
 }
 
 Bitmap Bitmap::FromPng(std::string_view png)
 {
-    if (!IsWholePng(png))
-        throw Error("Damaged picture: it is cut short");
-
-    const Stream stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
-    const Surface loaded(IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface);
-    if (!loaded)
-        throw Error("Damaged picture: {}", SDL_GetError());
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba)
-        throw Error("Cannot convert a picture: {}", SDL_GetError());
-
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    return {{rgba->w, rgba->h}, {pixels, pixels + static_cast<size_t>(rgba->pitch) * rgba->h}};
+    PngReader reader(png);
+    return reader.Read(reader.Size().y);
 }
 
 std::string Bitmap::ToPng() const
@@ -75,7 +48,31 @@ Color Bitmap::At(int x, int y) const
 void Bitmap::Premultiply()
 {
     for (uint8_t *pixel = Rgba.data(), *end = pixel + Rgba.size(); pixel != end; pixel += 4)
-        for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel)
-            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        if (const int alpha = pixel[3]; alpha == 0)
+            std::fill_n(pixel, 4, 0);
+        else if (alpha != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
+}
+
+Bitmap Bitmap::Halved() const
+{
+    const size_t pitch = static_cast<size_t>(Size.x) * 4;
+    Bitmap half{Size / 2};
+    half.Rgba.resize(static_cast<size_t>(half.Size.x) * half.Size.y * 4);
+    uint8_t* to = half.Rgba.data();
+    for (int y = 0; y < half.Size.y; ++y)
+    {
+        const uint8_t* upper = &Rgba[2 * y * pitch];
+        const uint8_t* lower = upper + pitch;
+        for (int x = 0, width = half.Size.x; x < width; ++x, upper += 8, lower += 8, to += 4)
+        {
+            std::array<uint8_t, 4> mean;
+            for (int i = 0; i < 4; ++i)
+                mean[i] = static_cast<uint8_t>((upper[i] + upper[i + 4] + lower[i] + lower[i + 4] + 2) / 4);
+            std::ranges::copy(mean, to);
+        }
+    }
+    return half;
 }
 }

@@ -24,5 +24,8 @@ struct Bitmap
     [[nodiscard]] Color At(int x, int y) const;
 
     void Premultiply();
+
+    /// Each pixel is the mean of four. An odd last row or column is dropped.
+    [[nodiscard]] Bitmap Halved() const;
 };
 }

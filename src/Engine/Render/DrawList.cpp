@@ -1,6 +1,7 @@
 #include "Engine/Render/DrawList.h"
 
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Texture.h"
 
 namespace Engine
 {
@@ -22,7 +23,7 @@ Bytes TintOf(const Color& tint, bool additive)
 /// Plain colour is a glyph with no edge, so that it needs no texture of its own.
 Bytes EffectsOf(const Paint& paint, const Texture* texture)
 {
-    return {ToByte(paint.Grey), ToByte(paint.Flash), 0, static_cast<uint8_t>(texture ? 0 : 1)};
+    return {ToByte(paint.Grey), ToByte(paint.Additive ? 0 : paint.Flash), 0, static_cast<uint8_t>(texture ? 0 : 1)};
 }
 
 DrawList::Quad QuadOf(const Affine& placement, const Rect& rect, const Rect& uv, Bytes tint, Bytes effects)
@@ -34,6 +35,16 @@ DrawList::Quad QuadOf(const Affine& placement, const Rect& rect, const Rect& uv,
              {origin + across, {uv.Max.x, uv.Min.y}, tint, effects},
              {origin + across + up, uv.Max, tint, effects},
              {origin + up, {uv.Min.x, uv.Max.y}, tint, effects}}};
+}
+
+/// Along the side that is squeezed most. It is above 0 even where one texel is stretched.
+float DensityOf(const DrawList::Quad& quad, const Texture& texture)
+{
+    const auto towards = [&](const DrawList::Vertex& corner) {
+        const float texels = glm::length((corner.Uv - quad[0].Uv) * Vector2(texture.Size()));
+        return texels / std::max(glm::distance(corner.Position, quad[0].Position), 1e-3f);
+    };
+    return std::max({towards(quad[1]), towards(quad[3]), 1e-3f});
 }
 }
 
@@ -197,10 +208,15 @@ void DrawList::Append(const Texture* texture, const Quad& quad)
     if (texture)
         batch.Atlas = texture;
     batch.Features |= texture ? PICTURES : GLYPHS;
-    if (quad[0].Effects[0] != 0 || quad[0].Effects[1] != 0)
-        batch.Features |= EFFECTS;
+    if (quad[0].Effects[0] != 0)
+        batch.Features |= GREY;
+    if (quad[0].Effects[1] != 0)
+        batch.Features |= FLASH;
     ++batch.QuadCount;
-    _quads.push_back(quad);
+
+    const float density = texture ? DensityOf(quad, *texture) : 0;
+    for (Vertex& vertex : _quads.emplace_back(quad))
+        vertex.Density = density;
 }
 
 void DrawList::StartBatch()

@@ -32,6 +32,7 @@ public:
         Vector2 Uv;
         std::array<uint8_t, 4> Tint;     ///< Premultiplied. Light has no alpha.
         std::array<uint8_t, 4> Effects;  ///< Grey, flash, and for a glyph its edge and its steepness.
+        float Density = 0;               ///< A picture's texels to a screen pixel.
     };
 
     using Quad = std::array<Vertex, 4>;
@@ -41,8 +42,9 @@ public:
     {
         PICTURES = 1,
         GLYPHS = 2,
-        EFFECTS = 4,
-        MASK_SHAPE = 8,
+        GREY = 4,
+        FLASH = 8,
+        MASK_SHAPE = 16,
     };
 
     /// Each open mask has one bit of the stencil buffer.

@@ -1,5 +1,6 @@
 #include "Engine/Render/GraphicsDevice.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/GraphicsFacts.h"
 #include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/Texture.h"
@@ -15,9 +16,6 @@ namespace
 {
 constexpr GLuint QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 
-/// Smaller mipmaps would mix the neighbours in an atlas.
-constexpr int LAST_MIPMAP = 3;
-
 bool deviceLives = false;
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
@@ -28,15 +26,14 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
 }
 
 /// Leaves it bound.
-GLuint CreateTexture(GLint minFilter)
+GLuint CreateTexture()
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
     return texture;
 }
 
@@ -88,9 +85,10 @@ GraphicsDevice::GraphicsDevice()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Effects));
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(Vertex, Density));
 
     glActiveTexture(GL_TEXTURE0 + Shader::GLYPH_UNIT);
-    _glyphTexture = CreateTexture(GL_LINEAR);
+    _glyphTexture = CreateTexture();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::SIDE, GlyphAtlas::SIDE);
 
     glDisable(GL_DITHER);
@@ -119,6 +117,7 @@ int GraphicsDevice::Draw(const DrawList& list, const Rect& viewport)
     ClearTo(list.Background, viewport);
 
     const Vector2 screen = list.ScreenSize();
+    const float pixelScale = viewport.Width() / screen.x;
     int calls = 0;
     for (const DrawList::Batch& batch : list.Batches())
     {
@@ -132,9 +131,8 @@ int GraphicsDevice::Draw(const DrawList& list, const Rect& viewport)
             continue;
 
         SetScissor({viewport.At(batch.Clip.Min / screen), viewport.At(batch.Clip.Max / screen)});
-        if (batch.Atlas)
-            Bind(*batch.Atlas);
-        _shaders.try_emplace(batch.Features, batch.Features).first->second.Use(screen, viewport.Width() / screen.x);
+        const Mipmaps mipmaps = batch.Atlas ? Bind(*batch.Atlas, pixelScale) : Mipmaps();
+        _shaders.try_emplace(batch.Features, batch.Features).first->second.Use(screen, pixelScale, mipmaps);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.QuadCount * std::size(QUAD_INDICES)), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.FirstQuad * sizeof QUAD_INDICES));
         ++calls;
@@ -160,21 +158,34 @@ void GraphicsDevice::Release(unsigned texture)
         glDeleteTextures(1, &texture);
 }
 
-void GraphicsDevice::Bind(const Texture& texture)
+Mipmaps GraphicsDevice::Bind(const Texture& texture, float pixelScale)
 {
-    if (texture._handle != 0)
-        return glBindTexture(GL_TEXTURE_2D, texture._handle);
+    const Mipmaps needed = Mipmaps::For(texture.Size(), pixelScale);
+    if (texture._handle != 0 && texture._mipmaps.First <= needed.First)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture._handle);
+        return texture._mipmaps;
+    }
 
-    // A damaged picture is reported once, and is clear from then on.
-    Bitmap bitmap{{1, 1}, {0, 0, 0, 0}};
-    Guarded([&] { bitmap = Bitmap::FromPng(texture._png); });
-    std::string().swap(texture._png);
-    bitmap.Premultiply();
-
-    texture._handle = CreateTexture(GL_LINEAR_MIPMAP_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const auto renew = [&](Mipmaps mipmaps) {
+        glDeleteTextures(1, &texture._handle);
+        texture._handle = CreateTexture();
+        texture._mipmaps = mipmaps;
+    };
+    try
+    {
+        renew(needed);
+        needed.Upload(texture._png);
+    }
+    catch (const Error& error)
+    {
+        // A damaged picture is reported once, and is clear from then on.
+        Log::Error("{}", error.what());
+        constexpr uint8_t CLEAR[4] = {};
+        renew({});
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, CLEAR);
+    }
+    return texture._mipmaps;
 }
 
 void GraphicsDevice::UploadGlyphs()

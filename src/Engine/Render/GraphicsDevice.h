@@ -8,8 +8,8 @@
 
 namespace Engine
 {
-/// Draws lists with OpenGL ES 3. It lives within a current context, and a process has one in its life: a texture is
-/// uploaded only once.
+/// Draws lists with OpenGL ES 3. It lives within a current context, and a process has one in its life: a texture
+/// remembers that it was uploaded.
 class GraphicsDevice
 {
 public:
@@ -28,7 +28,7 @@ public:
     static void Release(unsigned texture);
 
 private:
-    static void Bind(const Texture& texture);
+    static Mipmaps Bind(const Texture& texture, float pixelScale);
     void UploadGlyphs();
     void UploadQuads(std::span<const DrawList::Quad> quads);
 

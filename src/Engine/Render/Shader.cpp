@@ -8,22 +8,38 @@ namespace Engine
 {
 namespace
 {
+constexpr std::pair<const char*, DrawList::Feature> FEATURE_NAMES[] = {
+    {"PICTURES", DrawList::PICTURES}, {"GLYPHS", DrawList::GLYPHS},         {"GREY", DrawList::GREY},
+    {"FLASH", DrawList::FLASH},       {"MASK_SHAPE", DrawList::MASK_SHAPE},
+};
+
 constexpr const char* VERTEX_SOURCE = R"(
 uniform vec3 view;
+uniform ivec2 mipmaps;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 tint;
 layout(location = 3) in vec4 effects;
+layout(location = 4) in float density;
 out vec2 vUv;
 out vec4 vTint;
 flat out vec2 vEffects;
 flat out vec2 vCoverage;  // Turns a glyph's field into coverage: a factor and an offset. Both are 0 for a picture.
 
+// Only one mipmap is read, so the choice leans towards the sharper.
+vec2 InMipmap()
+{
+    int level = clamp(int(log2(density / view.z) + 0.2), mipmaps.x, mipmaps.y) - mipmaps.x;
+    float scale = 1.0 / float(1 << level);
+    vec2 corner = level > 0 ? vec2(1.0, 1.0 - 2.0 * scale) : vec2(0.0);
+    return (corner + uv * scale) / vec2(1.5, 1.0);
+}
+
 void main()
 {
     gl_Position = vec4(position * view.xy - 1.0, 0.0, 1.0);
-    vUv = uv;
-    vTint = tint;
+    vUv = density > 0.0 && mipmaps.y > mipmaps.x ? InMipmap() : uv;
+    vTint = vec4(tint.rgb * (1.0 - effects.y), tint.a);  // A flash trades colour for white.
     vEffects = effects.xy;
 
     // The edge is one real pixel wide, but never so soft that it reaches the border of the glyph's cell.
@@ -43,9 +59,8 @@ flat in vec2 vEffects;
 flat in vec2 vCoverage;
 out vec4 color;
 
-// Only one mipmap is read, so the bias leans towards the sharper.
-vec4 Picture() { return texture(picture, vUv, -0.45); }
-vec4 Glyph() { return vec4(clamp(textureLod(glyphs, vUv, 0.0).r * vCoverage.x + vCoverage.y, 0.0, 1.0)); }
+vec4 Picture() { return texture(picture, vUv); }
+vec4 Glyph() { return vec4(clamp(texture(glyphs, vUv).r * vCoverage.x + vCoverage.y, 0.0, 1.0)); }
 
 void main()
 {
@@ -67,9 +82,11 @@ void main()
 #endif
 
     color = texel * vTint;
-#if EFFECTS
+#if GREY
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vEffects.x);
-    color.rgb = mix(color.rgb, max(color.rgb, color.aaa), vEffects.y);
+#endif
+#if FLASH
+    color.rgb += color.a * vEffects.y;
 #endif
 }
 )";
@@ -87,10 +104,9 @@ void Attach(GLuint program, GLenum stage, const std::string& header, const char*
 
 Shader::Shader(uint8_t features) : _program(glCreateProgram())
 {
-    const std::string header = fmt::format(
-        "#version 300 es\n#define PICTURES {}\n#define GLYPHS {}\n#define EFFECTS {}\n#define MASK_SHAPE {}\n",
-        features & DrawList::PICTURES, features & DrawList::GLYPHS, features & DrawList::EFFECTS,
-        features & DrawList::MASK_SHAPE);
+    std::string header = "#version 300 es\n";
+    for (const auto& [name, feature] : FEATURE_NAMES)
+        header += fmt::format("#define {} {}\n", name, features & feature);
     Attach(_program, GL_VERTEX_SHADER, header, VERTEX_SOURCE);
     Attach(_program, GL_FRAGMENT_SHADER, header, FRAGMENT_SOURCE);
     glLinkProgram(_program);
@@ -109,6 +125,7 @@ Shader::Shader(uint8_t features) : _program(glCreateProgram())
     glUniform1i(glGetUniformLocation(_program, "picture"), PICTURE_UNIT);
     glUniform1i(glGetUniformLocation(_program, "glyphs"), GLYPH_UNIT);
     _viewUniform = glGetUniformLocation(_program, "view");
+    _mipmapsUniform = glGetUniformLocation(_program, "mipmaps");
 }
 
 Shader::~Shader()
@@ -116,9 +133,10 @@ Shader::~Shader()
     glDeleteProgram(_program);
 }
 
-void Shader::Use(Vector2 screenSize, float pixelScale) const
+void Shader::Use(Vector2 screenSize, float pixelScale, Mipmaps mipmaps) const
 {
     glUseProgram(_program);
     glUniform3f(_viewUniform, 2 / screenSize.x, 2 / screenSize.y, pixelScale);
+    glUniform2i(_mipmapsUniform, mipmaps.First, mipmaps.Last);
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Engine/Render/Mipmaps.h"
 
 #include <cstdint>
 
@@ -20,10 +20,11 @@ public:
     Shader& operator=(const Shader&) = delete;
 
     /// `pixelScale` is the number of real pixels to a screen pixel.
-    void Use(Vector2 screenSize, float pixelScale) const;
+    void Use(Vector2 screenSize, float pixelScale, Mipmaps mipmaps) const;
 
 private:
     unsigned _program;
     int _viewUniform;
+    int _mipmapsUniform;
 };
 }

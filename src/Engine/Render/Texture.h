@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
-#include "Engine/Core/Math.h"
+#include "Engine/Render/Mipmaps.h"
 
 #include <string>
 
 namespace Engine
 {
-/// A picture for the graphics card. It stays a PNG until it is first drawn, and leaves main memory then.
+/// A picture for the graphics card. In main memory it stays a PNG; it is decoded when it is first drawn.
 class Texture final : public Asset
 {
 public:
@@ -21,7 +21,8 @@ private:
     friend class GraphicsDevice;
 
     glm::ivec2 _size{0};
-    mutable std::string _png;
+    std::string _png;
     mutable unsigned _handle = 0;
+    mutable Mipmaps _mipmaps;
 };
 }

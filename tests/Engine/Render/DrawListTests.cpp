@@ -148,11 +148,39 @@ TEST_F(Drawing, SlicedBordersKeepTheirSizeUntilThereIsNoRoom)
     EXPECT_EQ(List.Quads()[0][2].Position, Vector2(5, 5));
 }
 
+TEST_F(Drawing, AShrunkenPictureIsAveragedAndAGrownWindowGetsItsDetailBack)
+{
+    // A red and green chequer above plain blue.
+    Bitmap bitmap{{64, 64}};
+    for (int i = 0; i < 64 * 64; ++i)
+    {
+        const uint8_t red = (i + i / 64) % 2 * 255;
+        const std::array<uint8_t, 4> chequer{red, static_cast<uint8_t>(~red), 0, 255}, blue{0, 0, 255, 255};
+        std::ranges::copy(i < 64 * 32 ? chequer : blue, std::back_inserter(bitmap.Rgba));
+    }
+    const auto sprite = SpriteOf(bitmap);
+
+    const struct
+    {
+        float Side, Scale;
+        Color Top;
+    } cases[] = {{64, 0.5f, {0.5f, 0.5f, 0}}, {32, 0.5f, {0.5f, 0.5f, 0}}, {16, 0.5f, {0.5f, 0.5f, 0}}, {64, 1, RED},
+                 {22, 1, {0.5f, 0.5f, 0}},    {12, 1, {0.5f, 0.5f, 0}},    {6, 1, {0.5f, 0.5f, 0}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} at {}", c.Side, c.Scale));
+        List.Clear();
+        List.AddSprite(*sprite, {}, {{0, 0}, Vector2(c.Side)}, {});
+        const Picture picture(List, c.Scale);
+        EXPECT_THAT(picture.At(Vector2(0.5f, 0.75f) * c.Side), LooksLike(c.Top));
+        EXPECT_THAT(picture.At(Vector2(0.5f, 0.25f) * c.Side), LooksLike(BLUE));
+    }
+}
+
 TEST_F(Drawing, ADamagedPictureIsAnErrorAndTheFrameGoesOn)
 {
     EXPECT_THROW(Texture("not a picture"), Error);
 
-    Logged.AllowUncaught();
     const Texture cutShort(Bitmap{{8, 8}, std::vector<uint8_t>(256, 255)}.ToPng().substr(0, 45));
     Fill(ALL, GREEN);
     List.AddRect(&cutShort, {}, ALL, {{0, 0}, {1, 1}}, {});

@@ -10,7 +10,7 @@ namespace ArchiveBuilder
 namespace
 {
 constexpr const char* PICTURE_STEP = "picture-2";
-constexpr const char* ATLAS_STEP = "atlas-1";
+constexpr const char* ATLAS_STEP = "atlas-2";
 
 // Each picture has a cell of whole blocks, and its edge pixels are repeated to fill it. So neither filtering nor the
 // first three mipmaps mix it with a neighbour.

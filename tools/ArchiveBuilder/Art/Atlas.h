@@ -10,7 +10,8 @@ namespace ArchiveBuilder
 /// The pictures of one archive, rasterised and packed into pages.
 struct Atlas
 {
-    static constexpr glm::ivec2 MAX_PAGE_SIZE{4096, 2048};
+    /// Not a power of two, whose rows would crowd each other out of the processor's cache when software draws them.
+    static constexpr glm::ivec2 MAX_PAGE_SIZE{3904, 3072};
 
     struct Place
     {
