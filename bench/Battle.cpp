@@ -8,8 +8,6 @@
 #include "Support/BattleStaging.h"
 #include "Support/Journey.h"
 
-#include <ctime>
-
 namespace
 {
 using namespace Testing;
@@ -19,13 +17,6 @@ constexpr int ENEMY_KINDS = 12;
 constexpr int LASTING_HP = 1'000'000;
 constexpr int TIMED_FRAMES = 1200;
 constexpr int ATLAS_PIXELS = 2048;
-
-double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// The real game, with a hundred enemies that outlast the run, four pets and four skills that cast themselves.
 class BusyBattle final : public Journey
@@ -64,9 +55,9 @@ private:
         std::vector<double> times;
         for (int frame = 0; frame < TIMED_FRAMES; ++frame)
         {
-            const double start = ThreadMilliseconds();
+            const double start = Bench::ThreadMilliseconds();
             Record();
-            times.push_back(ThreadMilliseconds() - start);
+            times.push_back(Bench::ThreadMilliseconds() - start);
         }
         Bench::Report("battle_cpu_ms_p50", Bench::Percentile(times, 0.5));
         Bench::Report("battle_cpu_ms_p99", Bench::Percentile(times, 0.99));

@@ -110,6 +110,7 @@ void BaseUI::SetClickBlackClose()
 
 void BaseUI::Present(const Args& args, bool animated)
 {
+    Log::Info("[UI] Showing {}", TypeName(typeid(*this)));
     OnShow(args);
     if (animated)
         _view->DoShowAni([this] { OnResume(); });
