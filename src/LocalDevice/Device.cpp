@@ -22,7 +22,8 @@ std::string KeptIdentifier(const std::filesystem::path& file)
         text.erase(text.find_last_not_of(" \r\n") + 1);
         if (text.size() != GUID_LENGTH || text.find_first_not_of("0123456789abcdef-") != text.npos)
             throw Error("It holds no identifier, so this device gets a new one");
-        identifier = std::move(text);
+        // Copied by range: GCC 12 warns falsely about moving a string whose length it has just checked.
+        identifier.assign(text.begin(), text.end());
     });
     if (identifier.empty())
     {
