@@ -19,7 +19,8 @@ public:
     template <class Range>
     void AddRange(const Range& items)
     {
-        _adds.insert(_adds.end(), std::begin(items), std::end(items));
+        for (const auto& item : items)
+            _adds.push_back(item);
     }
 
     /// Takes away one live occurrence. An addition that is still queued is not affected.
