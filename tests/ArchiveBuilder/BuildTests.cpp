@@ -187,7 +187,7 @@ TEST_F(ContentBuild, MistakesNameTheirFileAndLine)
         {"art/A/a.svg", Svg("\n<symbol id='a'/>"), "viewBox"},
         {"art/A/a.svg", Svg("\n<symbol id='a' viewBox='0 0 1 1' data-bordr='1'/>"), "data-bordr"},
         {"art/A/a.svg", Svg("\n<symbol id='a' viewBox='0 0 1 1' fill='url(#b)'/>"), "id \"b\""},
-        {"art/A/a.svg", Svg("\n<symbol id='a' viewBox='0 0 10 2100'/>"), "data-resolution"},
+        {"art/A/a.svg", Svg("\n<symbol id='a' viewBox='0 0 10 4100'/>"), "data-resolution"},
         {"art/A/a.svg", Svg("\n<symbol id='a' viewBox='0 0 9 9' data-figure='Figures/Crab' data-skin='c'/>"), "\"c\""},
         {"figures/A/B.svg", Svg("\n<g data-bone='a' transform='scale(2)'/>", "viewBox='0 0 9 9'"), "transform"},
         {"figures/A/B.svg", "\n" + Svg("", "viewBox='0 0 9 9' data-clips='fly'"), "Clips/fly"},
