@@ -42,7 +42,8 @@ Outcome Fight(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDr
     const BattleState state =
         Testing::Fight(arena.App, arena.Field, stage, picksDrops ? Testing::SensibleChooser(stage) : nullptr, watch);
     return {state == BattleState::Victory, arena.Field.GetTime(),
-            100.0 * peak / DataManager::Instance().GetLevelConfig(stage)->monstermax(), 100.0 * far.size() / seen.size()};
+            100.0 * peak / DataManager::Instance().GetLevelConfig(stage)->monstermax(),
+            100.0 * far.size() / seen.size()};
 }
 
 double WinPercent(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDrops = true)

@@ -112,7 +112,8 @@ void Career::FieldBestPets()
     } while (merge && Ask(LocalServer::MergePets, *merge));
 
     std::vector<pb::Pet> pets(Role().pets().begin(), Role().pets().end());
-    std::ranges::stable_sort(pets, std::greater(), [](const pb::Pet& pet) { return LocalServer::PetRarity(pet.type()); });
+    std::ranges::stable_sort(pets, std::greater(),
+                             [](const pb::Pet& pet) { return LocalServer::PetRarity(pet.type()); });
     for (const pb::Pet& pet : pets)
         TogglePet(pet.id());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/Core/Math.h"
 
 namespace Testing
 {

@@ -188,8 +188,8 @@ std::span<const Skeleton::PosedBone> Skeleton::Pose() const
         local.Origin -= local.Vector(bone.Pivot);
 
         const PosedBone parent = bone.Parent < 0 ? PosedBone{{}, 1, 0} : posed[bone.Parent];
-        posed.push_back(
-            {parent.Placement * local, Clamp01(parent.Alpha * motion.Alpha.Value()), Clamp01(parent.Flash + motion.Flash)});
+        posed.push_back({parent.Placement * local, Clamp01(parent.Alpha * motion.Alpha.Value()),
+                         Clamp01(parent.Flash + motion.Flash)});
     }
     return posed;
 }

@@ -19,13 +19,17 @@ size_t CharacterCount(std::string_view text)
 
 size_t Previous(std::string_view text, size_t at)
 {
-    while (at > 0 && !StartsCharacter(text[--at])) {}
+    while (at > 0)
+        if (StartsCharacter(text[--at]))
+            break;
     return at;
 }
 
 size_t Next(std::string_view text, size_t at)
 {
-    while (at < text.size() && ++at < text.size() && !StartsCharacter(text[at])) {}
+    while (at < text.size())
+        if (++at == text.size() || StartsCharacter(text[at]))
+            break;
     return at;
 }
 

@@ -7,10 +7,10 @@ namespace Engine
 {
 namespace
 {
-constexpr float WHEEL_STEP = 140;   ///< Units for each notch.
-constexpr float REST_SPEED = 1;     ///< Units a second.
-constexpr float SPRING_RATE = 14;   ///< How fast an overshoot dies away, for each second.
-constexpr float TRACKING_RATE = 20; ///< How fast the velocity follows the finger's.
+constexpr float WHEEL_STEP = 140;    ///< Units for each notch.
+constexpr float REST_SPEED = 1;      ///< Units a second.
+constexpr float SPRING_RATE = 14;    ///< How fast an overshoot dies away, for each second.
+constexpr float TRACKING_RATE = 20;  ///< How fast the velocity follows the finger's.
 
 /// How far content gives when it is pulled past its end: ever less, and never a whole viewport.
 float Stretch(float pull, float viewSize)
@@ -82,8 +82,8 @@ void ScrollRect::OnAnimate()
         return;
 
     if (_dragging)
-        Velocity = Lerp(Velocity, (Content().AnchoredPosition() - _lastPosition) / seconds,
-                        Clamp01(TRACKING_RATE * seconds));
+        Velocity =
+            Lerp(Velocity, (Content().AnchoredPosition() - _lastPosition) / seconds, Clamp01(TRACKING_RATE * seconds));
     else
         Coast(seconds);
 

@@ -36,10 +36,10 @@ Filer FilerOf(Component& component)
     static std::unordered_map<const std::type_info*, Filer> known;
     const auto [entry, isNew] = known.try_emplace(&typeid(component));
     if (isNew)
-        entry->second = FilerAmong<&UiParts::Button, &UiParts::Canvas, &UiParts::CutOut, &UiParts::Graphic,
-                                   &UiParts::Mask, &UiParts::Raycaster, &UiParts::RectMask, &UiParts::Group,
-                                   &UiParts::Fitter, &UiParts::Filter, &UiParts::Element, &UiParts::Layout,
-                                   &UiParts::Effect>(component);
+        entry->second =
+            FilerAmong<&UiParts::Button, &UiParts::Canvas, &UiParts::CutOut, &UiParts::Graphic, &UiParts::Mask,
+                       &UiParts::Raycaster, &UiParts::RectMask, &UiParts::Group, &UiParts::Fitter, &UiParts::Filter,
+                       &UiParts::Element, &UiParts::Layout, &UiParts::Effect>(component);
     return entry->second;
 }
 }

@@ -77,7 +77,8 @@ void LevelSelectedUI::LevelPage::RefreshBanner(int level, bool isReached)
     _banner.SetActive(isAlive);
     _icon.SetActive(!isAlive);
     if (!isAlive)
-        return SpritesManager::Instance().ReplaceImage(_icon, banner != 0 ? fmt::format("banner{}d", banner) : "unkonw");
+        return SpritesManager::Instance().ReplaceImage(_icon,
+                                                       banner != 0 ? fmt::format("banner{}d", banner) : "unkonw");
 
     for (Transform* region : _banner.Children())
         region->SetActive(region->SiblingIndex() + 1 == banner);

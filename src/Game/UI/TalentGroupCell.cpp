@@ -93,6 +93,7 @@ void TalentUI::GroupCell::PlayAnimation(int level)
         column.DownLine.Use(DIM);
     }
     _animator.SetActive(true);
-    _animator.SetTrigger(fmt::format("{}_{}", COLUMN_NAMES[ChosenColumn(level - 1)], COLUMN_NAMES[ChosenColumn(level)]));
+    _animator.SetTrigger(
+        fmt::format("{}_{}", COLUMN_NAMES[ChosenColumn(level - 1)], COLUMN_NAMES[ChosenColumn(level)]));
 }
 }

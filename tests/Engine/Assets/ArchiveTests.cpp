@@ -102,8 +102,8 @@ TEST_F(Archives, ADamagedFileIsAnErrorAndNeverOtherContents)
 
     const std::string index = Unzip(sound).at("index");
     for (size_t i = 0; i < index.size(); ++i)
-        EXPECT_THROW(std::ignore = ArchiveContents::Unpack(Zip({{"index", index.substr(0, i)}, {"assets/note", "abc"}})),
-                     Error)
+        EXPECT_THROW(
+            std::ignore = ArchiveContents::Unpack(Zip({{"index", index.substr(0, i)}, {"assets/note", "abc"}})), Error)
             << "index cut at " << i;
 }
 

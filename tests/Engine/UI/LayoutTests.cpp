@@ -25,10 +25,11 @@ TEST_F(Layouts, GroupsPlaceTheirActiveChildren)
     };
     for (const auto& c : cases)
     {
-        const Transform& ui = Show(fmt::format(R"(<rect name="group" anchor="bottom left" pivot="top left" size="500 400">{}
+        const Transform& ui =
+            Show(fmt::format(R"(<rect name="group" anchor="bottom left" pivot="top left" size="500 400">{}
             <rect/> <rect active="false"/> <rect><LayoutElement ignore="true"/></rect> <rect scale="0.5"/>
             <rect name="last" pivot="0 0.25"><LayoutElement flexible="1"/></rect></rect>)",
-                                               c.group));
+                             c.group));
         EXPECT_EQ(ui.Child("group/last").GetRect().WorldRect(), c.last) << c.group;
     }
 }

@@ -17,11 +17,11 @@ public:
     enum class Weather
     {
         Fair,
-        Rough,    ///< Every other request meets with a mishap.
+        Rough,      ///< Every other request meets with a mishap.
         Forgetful,  ///< Logins work, but cookies expire and resent requests get lost, with no wait screen up for them.
-        Offline,  ///< No request arrives.
-        Deaf,     ///< Every request is served, and no answer comes back.
-        Stalled,  ///< Requests wait for other weather, and are then served in any order.
+        Offline,    ///< No request arrives.
+        Deaf,       ///< Every request is served, and no answer comes back.
+        Stalled,    ///< Requests wait for other weather, and are then served in any order.
     };
 
     explicit FlakyServer(const LocalServer::Options& options);
