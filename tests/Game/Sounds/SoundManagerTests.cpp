@@ -45,6 +45,7 @@ TEST_F(SoundManagerTest, MusicAndEffectsEachObeyTheirOwnSwitch)
     SoundManager& sounds = SoundManager::Instance();
     PlayerPrefsManager& prefs = PlayerPrefsManager::Instance();
     const AudioSource& source = sounds.Get<AudioSource>();
+    Load(sounds);  // A second load takes the clips afresh rather than finding each one twice.
 
     prefs.SaveBool("SETTING_SOUND", false);
     sounds.PlayMusic("bgm");
