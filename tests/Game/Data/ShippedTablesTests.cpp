@@ -103,6 +103,9 @@ TEST_F(ShippedTables, ANewPlayerIsGivenAllThatTheGuidesAskFor)
 
     EXPECT_GT(FirstClearCount(2, 30001), 0);
     EXPECT_LE(Data.GetFishBait(30001)->needtimesecondmax(), 60);
+    // A bite comes at least 2 s after a bait's shortest wait and before its longest.
+    for (int bait = 30001; const FishbaitBean* row = Data.GetFishBait(bait); ++bait)
+        EXPECT_GT(row->needtimesecondmax(), row->needtimesecondmin() + 2) << bait;
     for (int kind = 101; kind <= 108; ++kind)
     {
         const LevelUpCost cost = Data.GetPetLevelUpFishInfo(kind, 1);
@@ -119,6 +122,7 @@ TEST_F(ShippedTables, NoGuideCanTrapThePlayer)
         const TutorialBean& guide = Data.GetGuideInfo(type);
         EXPECT_EQ(guide.text_size(), count) << type;
         EXPECT_EQ(guide.mode() == 1, type <= 2) << type;
+        EXPECT_EQ(guide.iscompulsory() == 0, type == 3 || type == 4 || type == 7 || type == 9) << type;
         EXPECT_TRUE(guide.iscompulsory() == 0 || guide.time() > 0) << type;
     }
 }
