@@ -111,6 +111,26 @@ TEST_F(TablesTest, AMergeMustLeadToAPetThatExists)
                 Contains("content/tables/pet-Petcombine.csv:2: The merged pet 10102 has no row in logic-Unit"));
 }
 
+TEST_F(TablesTest, AUnitsSkillsMustExistInOrderAndEachHaveAGroupOfItsOwn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1000", "skill 1000 has no row in skill-Masterskill"},
+        {"100001;10000", "The upgrade 100001 comes before a skill of its group 1000"},
+        {"10000;10001", "The skill 10001 is a second one of its group"},
+    };
+    for (const auto& [skills, mistake] : cases)
+        EXPECT_THAT(Convert({{"tables/logic-Unit.csv", fmt::format("type,skill\n101,{}\n", skills)},
+                             {"tables/view-Unitview.csv", "type\n101\n"},
+                             {"tables/skill-Masterskill.csv", "type\n10000\n10001\n"},
+                             {"tables/skill-Skillattr.csv", "type,parent\n100001,1000\n"}}),
+                    Contains(fmt::format("content/tables/logic-Unit.csv:2: {}", mistake)));
+    EXPECT_THAT(Convert({{"tables/logic-Unit.csv", "type,skill\n101,0;10000;100001\n"},
+                         {"tables/view-Unitview.csv", "type\n101\n"},
+                         {"tables/skill-Masterskill.csv", "type\n10000\n"},
+                         {"tables/skill-Skillattr.csv", "type,parent\n100001,1000\n"}}),
+                Not(Contains(AnyOf(HasSubstr("has no row"), HasSubstr("comes before"), HasSubstr("second one")))));
+}
+
 TEST_F(TablesTest, ATemplatesLabelMustNameAText)
 {
     Label = {.Tag = "LocalizationText", .Attributes = {{"key", "TITLE"}}, .Source = "Screen.xml:9"};

@@ -36,7 +36,6 @@ const std::vector<Target> ITEM = {RESOURCE, {"item-Bait"}, {"item-Fish"}, {"item
 const Reference REFERENCES[] = {
     {"logic-Unit", {"type"}, {{"view-Unitview"}}},
     {"logic-Unit", {"bulletType"}, {{"logic-Bullet"}}},
-    {"logic-Unit", {"skill"}, {UPGRADE, SKILL_GROUP, {"skill-Masterskill"}}},
     {"logic-Bullet", {"type"}, {{"view-Bulletview"}}},
     {"view-Unitview", {"type"}, {UNIT}},
     {"view-Bulletview", {"type"}, {{"logic-Bullet"}}},
@@ -99,6 +98,8 @@ const std::set<int> SUMMON_UPGRADES = {1000802, 1000902, 1000903};
 constexpr int FIRST_ENEMY = 101;
 constexpr int FIRST_PET = 1001;
 constexpr int FIRST_PET_SKILL = 10000;
+/// Below it a unit's skill is a group.
+constexpr int FIRST_SKILL_TYPE = 1000;
 /// An iconModifier above this names a second skill group.
 constexpr int LAST_BADGE = 200;
 /// A pet's screen shows its main skill as line 0, then these.
@@ -139,6 +140,36 @@ void CheckPets(const ConfigTables& tables)
         for (const ConfigRow& rule : RowsOf(tables, "pet-Petcombine"))
             if (rule.Key == unit.Key % 100)
                 RequireRow(tables, rule, "The merged pet", kind * 100 + rule.Ids("targetRare").front(), {UNIT});
+    }
+}
+
+/// A unit's skills are attached in list order: a group below 1000 or a skill type, then the upgrades of a group that it
+/// already has. No two lead to one group.
+void CheckUnitSkills(const ConfigTables& tables)
+{
+    std::map<int, int> parents;
+    for (const ConfigRow& upgrade : RowsOf(tables, UPGRADE.Table))
+        parents[upgrade.Key] = upgrade.Ids("parent").front();
+
+    for (const ConfigRow& unit : RowsOf(tables, UNIT.Table))
+    {
+        std::set<int> groups;
+        for (const int id : unit.Ids("skill"))
+        {
+            if (id == 0)
+                continue;
+            if (const auto parent = parents.find(id); parent != parents.end())
+            {
+                if (!groups.contains(parent->second))
+                    unit.Fail("The upgrade {} comes before a skill of its group {}", id, parent->second);
+                continue;
+            }
+
+            const bool isGroup = id < FIRST_SKILL_TYPE;
+            RequireRow(tables, unit, "skill", id, {isGroup ? SKILL_GROUP : Target{SKILL_GROUP.Table}});
+            if (!groups.insert(isGroup ? id : id / SKILL_GROUP.Factor).second)
+                unit.Fail("The skill {} is a second one of its group", id);
+        }
     }
 }
 
@@ -203,6 +234,7 @@ void CheckReferences(const ConfigTables& tables)
                     row.Fail("{} and {} differ in length", fields.front(), field);
 
     CheckPets(tables);
+    CheckUnitSkills(tables);
     CheckUpgrades(tables);
 }
 
