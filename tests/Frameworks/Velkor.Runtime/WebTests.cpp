@@ -4,7 +4,7 @@
 
 namespace Velkor
 {
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::IsSupersetOf, testing::Not,
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::IsSupersetOf, testing::Not,
     testing::UnorderedElementsAre;
 
 class WebServiceTest : public Testing::PlatformTest
@@ -115,5 +115,6 @@ TEST_F(WebViewTest, CallbacksHearTheirOwnViewOnceAndNotAfterItIsHidden)
     Platform::HideWebView(id);
     Answer("WebViewDidFinishLoad", R"({"tag": "1"})");
     EXPECT_THAT(Heard, ElementsAre("start_load", "one", "2"));
+    EXPECT_THAT(Logged.Text(), AllOf(HasSubstr("script message one"), Not(HasSubstr("script message two"))));
 }
 }

@@ -52,7 +52,7 @@ void WebView::OnDisable()
 
 void WebView::Relay(const WebView& source, std::string& tag, Text text, Text logLine) const
 {
-    if (&source != this)
+    if (&source != this || tag.empty())
         return;
     Invoke(Platform::ConsumeCallback(std::exchange(tag, ""), false), text);
     Log::Info("{}", logLine);

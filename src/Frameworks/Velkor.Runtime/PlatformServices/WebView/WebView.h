@@ -78,7 +78,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// When an event is this view's own, hands `text` to the callback of `tag` and writes `logLine`.
+    /// When an event is this view's own and a callback waits for it, hands `text` to that callback, once, and writes
+    /// `logLine`.
     void Relay(const WebView& source, std::string& tag, Text text, Text logLine) const;
 
     [[nodiscard]] static Internal::IWebViewPlatform& Views();
