@@ -109,6 +109,24 @@ TEST_F(Connection, ServerTimeFollowsTheServerAndIsRenewedEachMinuteOrSoonAfterAF
     EXPECT_EQ(Toasts(), 0);
 }
 
+TEST_F(Connection, ALoginWithoutAServerTimeKeepsTheClockItHad)
+{
+    ServerLead = -5min;
+    LogIn();
+
+    pb::LOGIN_RESULT timeless;
+    timeless.set_result(pb::SUCCESS);
+    timeless.mutable_role()->set_uid(7);
+    Server.Answer("LOGIN", {200, timeless.SerializeAsString()});
+    bool loggedIn = false;
+    Save.Login([&loggedIn] { loggedIn = true; });
+    Settle();
+
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(Role.GetUid(), 7);
+    EXPECT_LT(abs(Save.Client().ServerTime() - (Now - 5min)), 2s);
+}
+
 TEST_F(Connection, AgeBandsFollowTheBirthDate)
 {
     setenv("TZ", "UTC", 1);
