@@ -53,12 +53,22 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 {
     const std::string temporary = file.string() + ".tmp";
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const File stream(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose);
+    if (descriptor < 0)
+        throw Error("Cannot write {}: {}", file.string(), std::strerror(errno));
 
+    File stream(fdopen(descriptor, "wb"), std::fclose);
     const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
                          std::fflush(stream.get()) == 0 && fsync(descriptor) == 0;
-    if (!written || std::rename(temporary.c_str(), file.c_str()) != 0)
-        throw Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+    if (written && std::rename(temporary.c_str(), file.c_str()) == 0)
+        return;
+
+    // A part written would only take up room, as on a full disk.
+    const std::string reason = std::strerror(errno);
+    if (!stream)
+        close(descriptor);
+    stream.reset();
+    unlink(temporary.c_str());
+    throw Error("Cannot write {}: {}", file.string(), reason);
 }
 
 std::filesystem::path ProgramFolder()
