@@ -44,8 +44,11 @@ void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(
     catch (const std::exception& error)
     {
         const std::string aside = file.string() + ".damaged";
-        std::rename(file.c_str(), aside.c_str());
-        Log::Error("A damaged file was set aside as {}: {}", aside, error.what());
+        if (std::rename(file.c_str(), aside.c_str()) == 0)
+            Log::Error("A damaged file was set aside as {}: {}", aside, error.what());
+        else
+            Log::Error("A damaged file could not be set aside as {} ({}): {}", aside, std::strerror(errno),
+                       error.what());
     }
 }
 
