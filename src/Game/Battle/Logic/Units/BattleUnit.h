@@ -43,6 +43,10 @@ public:
 
     /// 0 for a type that is no element.
     [[nodiscard]] int AttrAtk(HurtType element = HurtType::Physics) const;
+    [[nodiscard]] int AttrAtkLighting() const { return AttrAtk(HurtType::Lighting); }
+    [[nodiscard]] int AttrAtkPoison() const { return AttrAtk(HurtType::Poison); }
+    [[nodiscard]] int AttrAtkIce() const { return AttrAtk(HurtType::Ice); }
+    [[nodiscard]] int AttrAtkFire() const { return AttrAtk(HurtType::Fire); }
     [[nodiscard]] int AttrResistance(HurtType element) const;
 
     [[nodiscard]] int BulletType() const { return Attr(Const::ATTR_BULLET_TYPE); }
