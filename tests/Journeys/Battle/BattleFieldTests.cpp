@@ -11,6 +11,7 @@
 #include "Game/UI/Battle/BattleChooseSkillUI.h"
 #include "Game/UI/Battle/BattleEnemyTipsUI.h"
 #include "Game/UI/Battle/BattlePauseUI.h"
+#include "Game/UI/Battle/BattleUI.h"
 #include "Game/UI/BookUI.h"
 #include "Game/UI/GuideUI.h"
 #include "Support/BattleBot.h"
@@ -137,6 +138,17 @@ TEST_F(BattleOnScreen, NothingOfOneBattleShowsInTheNext)
     EXPECT_THAT(Children(BattleClientField::Hud()), IsEmpty());
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(Summon(CRAB).GetView()->GetTransform().Get<SkeletonAnimation>().Tint, Color::WHITE);
+}
+
+TEST_F(BattleOnScreen, DamageDoneBeforeTheFirstFrameCountsInTheFirstFigure)
+{
+    Begin();
+    auto& field = dynamic_cast<BattleClientField&>(Field());
+    field.Dispose();
+    field.RecordDmg(50);
+    field.Start(2);
+    Step();
+    EXPECT_EQ(TextOf<BattleUI>("bottom/dps/num"), "50");
 }
 
 TEST_F(BattleOnScreen, NumbersComeOneByOneAndNoneIsLeftForTheNextEnemy)
