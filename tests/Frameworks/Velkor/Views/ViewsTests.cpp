@@ -225,5 +225,14 @@ TEST_F(Pages, ASlideTurnsOnePageWhateverHappensMeanwhile)
     Wait(1);
     EXPECT_EQ(Pager->GetCurrentIndex(), 0);
 }
+
+TEST_F(Pages, APagerWithoutAPageTemplateIsRefused)
+{
+    SceneObject& pager = SceneObject::CreateRect("pager");
+    SceneObject& viewport = SceneObject::CreateRect("Viewport", &pager.GetTransform());
+    SceneObject::CreateRect("Content", &viewport.GetTransform());
+    EXPECT_THAT([&] { std::ignore = BaseGroupView::Create<PageView<PageViewItem>>(pager, nullptr); },
+                testing::ThrowsMessage<Error>("need child name of [Item]"));
+}
 }
 }
