@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
 
 namespace Game
 {
@@ -55,16 +57,72 @@ TEST(LogText, MasksSecretsAndNothingElse)
               R"({"JsCode":"***","Platform":"p","Password":"***"})");
     EXPECT_EQ(Logged<pb::SERVER_RESULT>("Cookie: 'x'"), R"({"Cookie":"***"})");
     EXPECT_EQ(Logged<pb::FAKE_LOGIN>("PassWord: 'x'"), R"({"PassWord":"***"})");
-    EXPECT_EQ(Logged<pb::LOGIN>("DeviceToken: 'x'"), R"({"DeviceToken":"***"})");
+    EXPECT_EQ(Logged<pb::LOGIN>("IDFA: 'i' DeviceToken: 'x' AdvertiseId: 'a'"),
+              R"({"IDFA":"i","DeviceToken":"***","AdvertiseId":"a"})");
     EXPECT_EQ(Logged<pb::BUY_GOLD>("Receipt: 'x' Signature: 'x'"), R"({"Receipt":"***","Signature":"***"})");
     EXPECT_EQ(Logged<pb::IDCARD_AUTH>("Name: 'x' IdNum: 'x'"), R"({"Name":"***","IdNum":"***"})");
+    EXPECT_EQ(Logged<pb::GS_IDCARD_AUTH>("Name: 'x' IdNum: 'x'"), R"({"Name":"***","IdNum":"***"})");
     EXPECT_EQ(Logged<pb::BS_REGISTER>("Name: 'n'"), R"({"Name":"n"})");
+}
+
+/// No message of the protocol holds a secret below its top level yet, so this schema of the test's own does.
+class NestedSecrets : public testing::Test
+{
+protected:
+    NestedSecrets()
+    {
+        google::protobuf::FileDescriptorProto file = Parse<google::protobuf::FileDescriptorProto>(R"(
+            name: "nested.proto" package: "nested" syntax: "proto3"
+            message_type {
+                name: "Inner"
+                field { name: "Cookie" number: 1 label: LABEL_OPTIONAL type: TYPE_STRING }
+                field { name: "Password" number: 2 label: LABEL_REPEATED type: TYPE_STRING }
+                field { name: "Shown" number: 3 label: LABEL_OPTIONAL type: TYPE_STRING }
+            }
+            message_type {
+                name: "Outer"
+                field { name: "One" number: 1 label: LABEL_OPTIONAL type: TYPE_MESSAGE type_name: ".nested.Inner" }
+                field { name: "Many" number: 2 label: LABEL_REPEATED type: TYPE_MESSAGE type_name: ".nested.Inner" }
+                field { name: "ByKey" number: 3 label: LABEL_REPEATED type: TYPE_MESSAGE
+                        type_name: ".nested.Outer.ByKeyEntry" }
+                field { name: "JsCode" number: 4 label: LABEL_OPTIONAL type: TYPE_INT32 }
+                nested_type {
+                    name: "ByKeyEntry" options { map_entry: true }
+                    field { name: "key" number: 1 label: LABEL_OPTIONAL type: TYPE_STRING }
+                    field { name: "value" number: 2 label: LABEL_OPTIONAL type: TYPE_MESSAGE type_name: ".nested.Inner" }
+                }
+            })");
+        if (!Pool.BuildFile(file))
+            throw Engine::Error("The test's schema does not build");
+    }
+
+    std::string Logged(const std::string& text)
+    {
+        std::unique_ptr<google::protobuf::Message> message(
+            Factory.GetPrototype(Pool.FindMessageTypeByName("nested.Outer"))->New());
+        if (!google::protobuf::TextFormat::ParseFromString(text, message.get()))
+            throw Engine::Error("\"{}\" is not a nested.Outer", text);
+        return ToLogText(*message);
+    }
+
+    google::protobuf::DescriptorPool Pool;
+    google::protobuf::DynamicMessageFactory Factory{&Pool};
+};
+
+TEST_F(NestedSecrets, AreMaskedAtAnyDepth)
+{
+    EXPECT_EQ(Logged("One { Cookie: 'c' Shown: 's' } Many { Password: ['p', 'q'] } Many { Shown: 't' }"),
+              R"({"One":{"Cookie":"***","Shown":"s"},"Many":[{"Password":["***","***"]},{"Shown":"t"}]})");
+    EXPECT_EQ(Logged("ByKey { key: 'k' value { Cookie: 'c' } }"), R"({"ByKey":{"k":{"Cookie":"***"}}})");
+    EXPECT_EQ(Logged("JsCode: 7"), R"({"JsCode":7})");
 }
 
 TEST(LogText, SurvivesValuesThatHaveNoName)
 {
     EXPECT_EQ(Logged<pb::ADMIN_RESULT>("Result: 13"), R"({"Result":13})");
+    EXPECT_EQ(Logged<pb::SYNC_TIME_AND_MSG_CODE_RESULT>("MsgCodeList: [1, 9]"), R"({"MsgCodeList":["UPDATE_MAIL",9]})");
     EXPECT_THAT(Logged<pb::LOGIN_RESULT>("ServerTime { seconds: 999999999999999 }"), HasSubstr("LOGIN_RESULT"));
+    EXPECT_THAT(Logged<pb::LOGIN_RESULT>("ServerTime { nanos: -1 }"), HasSubstr("LOGIN_RESULT"));
 }
 }
 }

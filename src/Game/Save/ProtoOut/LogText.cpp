@@ -16,14 +16,21 @@ namespace
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
-constexpr std::string_view SECRET_FIELDS[] = {"Cookie",  "Password",  "PassWord", "JsCode", "DeviceToken",
-                                              "Receipt", "Signature", "IdNum",    "IDFA",   "AdvertiseId"};
+// The credentials, and the personal details that the identity check sends. The wire carries them unchanged.
+constexpr std::string_view SECRET_FIELDS[] = {"Cookie",      "Password", "PassWord",  "JsCode",
+                                              "DeviceToken", "Receipt",  "Signature", "IdNum"};
+constexpr std::string_view SECRET_FULL_NAMES[] = {"pb.IDCARD_AUTH.Name", "pb.GS_IDCARD_AUTH.Name"};
+constexpr std::string_view MASK = "***";
 
+/// Only a text holds a secret, so a number of the same name is shown, and masking never meets a type it cannot set.
 bool IsSecret(const FieldDescriptor& field)
 {
-    return std::ranges::count(SECRET_FIELDS, field.name()) > 0 || field.full_name().ends_with("IDCARD_AUTH.Name");
+    return field.cpp_type() == FieldDescriptor::CPPTYPE_STRING &&
+           (std::ranges::count(SECRET_FIELDS, field.name()) > 0 ||
+            std::ranges::count(SECRET_FULL_NAMES, field.full_name()) > 0);
 }
 
+/// Masks the secrets of the message and of every message inside it, map values included.
 void Mask(Message& message)
 {
     const auto& reflection = *message.GetReflection();
@@ -32,8 +39,11 @@ void Mask(Message& message)
 
     for (const FieldDescriptor* field : fields)
     {
-        if (IsSecret(*field))
-            reflection.SetString(&message, field, "***");
+        if (IsSecret(*field) && field->is_repeated())
+            for (int i = 0; i < reflection.FieldSize(message, field); ++i)
+                reflection.SetRepeatedString(&message, field, i, std::string(MASK));
+        else if (IsSecret(*field))
+            reflection.SetString(&message, field, std::string(MASK));
         else if (field->message_type() && field->is_repeated())
             for (int i = 0; i < reflection.FieldSize(message, field); ++i)
                 Mask(*reflection.MutableRepeatedMessage(&message, field, i));
