@@ -13,6 +13,7 @@ namespace Game
 {
 namespace
 {
+using testing::AllOf;
 using testing::HasSubstr;
 using Testing::Parse;
 
@@ -121,8 +122,11 @@ TEST(LogText, SurvivesValuesThatHaveNoName)
 {
     EXPECT_EQ(Logged<pb::ADMIN_RESULT>("Result: 13"), R"({"Result":13})");
     EXPECT_EQ(Logged<pb::SYNC_TIME_AND_MSG_CODE_RESULT>("MsgCodeList: [1, 9]"), R"({"MsgCodeList":["UPDATE_MAIL",9]})");
-    EXPECT_THAT(Logged<pb::LOGIN_RESULT>("ServerTime { seconds: 999999999999999 }"), HasSubstr("LOGIN_RESULT"));
-    EXPECT_THAT(Logged<pb::LOGIN_RESULT>("ServerTime { nanos: -1 }"), HasSubstr("LOGIN_RESULT"));
+    EXPECT_EQ(Logged<pb::LOGIN_RESULT>("Result: SUCCESS ServerTime { seconds: 999999999999999 } CSVFiles {}"),
+              "<Timestamp seconds exceeds limit for field: ServerTime> "
+              "Result: SUCCESS CSVFiles { } ServerTime { seconds: 999999999999999 }");
+    EXPECT_THAT(Logged<pb::FAKE_LOGIN_RESULT>("Cookie: 'c' ServerTime { nanos: -1 }"),
+                AllOf(HasSubstr("nanos exceeds limit"), HasSubstr(R"(Cookie: "***")")));
 }
 }
 }

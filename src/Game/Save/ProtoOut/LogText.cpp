@@ -63,6 +63,9 @@ std::string ToLogText(const Message& message)
     options.preserve_proto_field_names = true;
     std::string text;
     const auto status = google::protobuf::util::MessageToJsonString(*masked, &text, options);
-    return status.ok() ? text : fmt::format("<{}: {}>", message.GetTypeName(), status.ToString());
+    if (status.ok())
+        return text;
+    // JSON has no form for such a value, so the rest of the message is shown in protobuf's own text form.
+    return fmt::format("<{}> {}", status.message().as_string(), masked->ShortDebugString());
 }
 }
