@@ -15,6 +15,7 @@ namespace
 {
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using Testing::Parse;
 
 template <typename Message>
@@ -125,8 +126,10 @@ TEST(LogText, SurvivesValuesThatHaveNoName)
     EXPECT_EQ(Logged<pb::LOGIN_RESULT>("Result: SUCCESS ServerTime { seconds: 999999999999999 } CSVFiles {}"),
               "<Timestamp seconds exceeds limit for field: ServerTime> "
               "Result: SUCCESS CSVFiles { } ServerTime { seconds: 999999999999999 }");
-    EXPECT_THAT(Logged<pb::FAKE_LOGIN_RESULT>("Cookie: 'c' ServerTime { nanos: -1 }"),
-                AllOf(HasSubstr("nanos exceeds limit"), HasSubstr(R"(Cookie: "***")")));
+    pb::FAKE_LOGIN_RESULT newer = Parse<pb::FAKE_LOGIN_RESULT>("Cookie: 'c' ServerTime { nanos: -1 }");
+    newer.GetReflection()->MutableUnknownFields(&newer)->AddVarint(99, 5);
+    EXPECT_THAT(ToLogText(newer),
+                AllOf(HasSubstr("nanos exceeds limit"), HasSubstr(R"(Cookie: "***")"), Not(HasSubstr("99"))));
 }
 }
 }

@@ -65,7 +65,9 @@ std::string ToLogText(const Message& message)
     const auto status = google::protobuf::util::MessageToJsonString(*masked, &text, options);
     if (status.ok())
         return text;
-    // JSON has no form for such a value, so the rest of the message is shown in protobuf's own text form.
+    // JSON has no form for such a value, so the rest of the message is shown in protobuf's own text form, which would
+    // also show the fields that the schema does not know.
+    masked->DiscardUnknownFields();
     return fmt::format("<{}> {}", status.message().as_string(), masked->ShortDebugString());
 }
 }
