@@ -59,8 +59,8 @@ TEST(LogText, MasksSecretsAndNothingElse)
               R"({"JsCode":"***","Platform":"p","Password":"***"})");
     EXPECT_EQ(Logged<pb::SERVER_RESULT>("Cookie: 'x'"), R"({"Cookie":"***"})");
     EXPECT_EQ(Logged<pb::FAKE_LOGIN>("PassWord: 'x'"), R"({"PassWord":"***"})");
-    EXPECT_EQ(Logged<pb::LOGIN>("IDFA: 'i' DeviceToken: 'x' AdvertiseId: 'a'"),
-              R"({"IDFA":"i","DeviceToken":"***","AdvertiseId":"a"})");
+    EXPECT_EQ(Logged<pb::LOGIN>("IDFA: 'x' DeviceToken: 'x' AdvertiseId: 'x'"),
+              R"({"IDFA":"***","DeviceToken":"***","AdvertiseId":"***"})");
     EXPECT_EQ(Logged<pb::BUY_GOLD>("Receipt: 'x' Signature: 'x'"), R"({"Receipt":"***","Signature":"***"})");
     EXPECT_EQ(Logged<pb::IDCARD_AUTH>("Name: 'x' IdNum: 'x'"), R"({"Name":"***","IdNum":"***"})");
     EXPECT_EQ(Logged<pb::GS_IDCARD_AUTH>("Name: 'x' IdNum: 'x'"), R"({"Name":"***","IdNum":"***"})");

@@ -16,9 +16,10 @@ namespace
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
-// The credentials, and the personal details that the identity check sends. The wire carries them unchanged.
-constexpr std::string_view SECRET_FIELDS[] = {"Cookie",      "Password", "PassWord",  "JsCode",
-                                              "DeviceToken", "Receipt",  "Signature", "IdNum"};
+// The credentials, the device's identifiers and the personal details that the identity check sends. The wire carries
+// them unchanged.
+constexpr std::string_view SECRET_FIELDS[] = {"Cookie",  "Password",  "PassWord", "JsCode", "DeviceToken",
+                                              "Receipt", "Signature", "IdNum",    "IDFA",   "AdvertiseId"};
 constexpr std::string_view SECRET_FULL_NAMES[] = {"pb.IDCARD_AUTH.Name", "pb.GS_IDCARD_AUTH.Name"};
 constexpr std::string_view MASK = "***";
 
