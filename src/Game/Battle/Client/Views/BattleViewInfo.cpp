@@ -3,11 +3,10 @@
 #include "Engine/Core/Ranges.h"
 #include "Frameworks/Velkor/ABSystem/ABManager.h"
 #include "Game/Common.h"
+#include "Game/Data/ConstText.h"
 #include "Game/Data/DataManager.h"
 
 #include "Gameconfig/view.pb.h"
-
-#include <cctype>
 
 namespace Game
 {
@@ -20,20 +19,6 @@ constexpr std::string_view EFFECTS[] = {"Fog",     "Thunder",       "Booom",  "S
 BattleViewInfo InFolder(std::string name, std::string_view folder, std::string_view blueprint)
 {
     return {std::move(name), fmt::format("{}/{}.template", folder, blueprint), std::string(blueprint)};
-}
-
-/// "EFF_POISON_AREA" becomes "EffPoisonArea".
-std::string MemberName(Const key)
-{
-    std::string name;
-    bool startsWord = true;
-    for (const char letter : Gameconfig::Const_Name(key))
-    {
-        if (letter != '_')
-            name += startsWord ? letter : static_cast<char>(std::tolower(letter));
-        startsWord = letter == '_';
-    }
-    return name;
 }
 }
 
@@ -93,7 +78,7 @@ BattleViewInfo BattleViewInfo::GetRaftInfo(int level)
 
 std::optional<BattleViewInfo> BattleViewInfo::GetBuffInfo(Const key)
 {
-    const std::string kind = MemberName(key);
+    const std::string kind = Data::ToString(key);
     BattleViewInfo info = InFolder("buff-" + kind, "Battle/Buff/" + kind, kind);
     if (!ABManager::Instance().Contains(info.AssetBundleName))
         return std::nullopt;
