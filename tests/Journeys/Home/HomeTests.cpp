@@ -5,6 +5,7 @@
 #include "Game/Data/PlayerPrefsManager.h"
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/SaveManager.h"
+#include "Game/State/StateBattle.h"
 #include "Game/State/StateFish.h"
 #include "Game/State/StateHome.h"
 #include "Game/UI/Battle/BattleUI.h"
@@ -216,6 +217,13 @@ TEST_F(Home, StartDuringASwipeDoesNotLaunchTheLockedStage)
     Wait(0.5f);
     EXPECT_TRUE(FSMManager::Instance().IsCurrent<StateHome>());
     EXPECT_FALSE(Shows<LevelSelectedUI>("Buttoncost"));
+
+    // Coming back to the screen turns to the player's stage again, which can be started.
+    TapTab("Pet");
+    TapTab("Level");
+    EXPECT_TRUE(Shows<LevelSelectedUI>("Buttoncost"));
+    Tap<LevelSelectedUI>("Buttoncost");
+    EXPECT_TRUE(FSMManager::Instance().IsCurrent<StateBattle>());
 }
 
 TEST_F(Home, StartNeedsStamina)
