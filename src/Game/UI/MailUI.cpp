@@ -95,6 +95,7 @@ void MailUI::View::OnRefresh()
     _listView.Clear();
     for (const pb::Mail& mail : mails)
         _listView.Add("item", mail);
+    _listView.GotoTop();
 
     SetUsable(_rewardBtn, std::ranges::any_of(mails, CanCollect));
     SetUsable(_deleteBtn, !mails.empty());

@@ -108,6 +108,13 @@ TEST_F(Mail, MoreThanFitsIsReachedAndCollectedAtOnce)
     EXPECT_EQ(TextOf<MailDetailUI>("dialog/top/title"), "No. 12");
     Tap<MailDetailUI>("dialog/top/btn_close");
 
+    // The box opens again at its first mail.
+    Tap<MailUI>("dialog/top/btn_close");
+    Tap<LevelSelectedUI>("mail");
+    const Transform* first = Labelled(At<MailUI>("dialog/list"), "No. 1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Finger::CanReach(*first));
+
     // Deleting the one that was read hands over what it still held.
     Tap<MailUI>(DELETE_READ);
     EXPECT_THAT(Texts<RewardsUI>("dialog/itemlist"), ElementsAre("12"));
