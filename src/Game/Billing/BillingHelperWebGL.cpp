@@ -176,6 +176,8 @@ void BillingHelperWebGL::FinishCompletedTransaction(const BillingTransaction& tr
 {
     const std::string& orderId = transaction.TransactionIdentifier;
     Log::Info("RemoveCompleteTransaction {}", orderId);
+    // The game server has the order by now, and the payment's exchange has long ended: waiting for one would leave
+    // every order on the server, to be delivered at each query.
     if (!FindBy(_confirmList, &IPAOrderItem::Out_trade_no, orderId))
         return;
 
