@@ -136,6 +136,7 @@ bool ShopUI::IAPItem::CheckMonthBuy(bool isUnder16) const
     prefs.SaveString(LAST_PURCHASE_KEY,
                      fmt::format("{}-{}-{}", static_cast<int>(today.year()), static_cast<unsigned>(today.month()),
                                  static_cast<unsigned>(today.day())));
+    prefs.Save();  // A crash must not reopen the month's allowance.
     return true;
 }
 

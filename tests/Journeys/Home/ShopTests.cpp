@@ -257,4 +257,21 @@ TEST_F(Shop, AMinorsSpendingIsLimited)
         Tap<CNAfangchenmiUI>("dialog/top/btn_close");
     }
 }
+
+TEST_F(Shop, AMinorsSpendingOutlastsACrash)
+{
+    Launch([&] {
+        Enter();
+        ShopUI::IAPItem place(InShop("[4]line/#0").Owner());
+        SkarvelscoinBean pack;
+        pack.set_cnyprice(40);
+        place.Refresh(&pack);
+        EXPECT_TRUE(place.CheckMonthBuy(true));
+        Kill();
+    });
+    Launch([&] {
+        Boot();
+        EXPECT_EQ(PlayerPrefsManager::Instance().GetFloat("MONTH_BUY"), 40);
+    });
+}
 }
