@@ -101,6 +101,19 @@ TEST_F(Unlisted, TheTermsAreReadThenDeclinedOrAccepted)
     EXPECT_EQ(SettingsStore::GetInt("IS_AGREE"), 1);
 }
 
+TEST_F(Unlisted, AcceptedTermsOutlastACrash)
+{
+    Launch([&] {
+        BootInto<CNAXieyiUI>();
+        Tap<CNAXieyiUI>("dialog/Button3");
+        Kill();
+    });
+    Launch([&] {
+        Boot();
+        EXPECT_EQ(SettingsStore::GetInt("IS_AGREE"), 1);
+    });
+}
+
 TEST_F(Unlisted, OfTheNoticesOnlyTheCurfewStays)
 {
     BootInto<CNAShilin>();

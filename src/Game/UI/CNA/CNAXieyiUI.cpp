@@ -13,6 +13,7 @@ void CNAXieyiUI::View::OnCreate()
     UIHelper::SetOnClick(Dialog().Child("Button"), Application::Quit);
     UIHelper::SetOnClick(Dialog().Child("Button3"), [this] {
         PlayerPrefsManager::Instance().SaveBool("IS_AGREE", true);
+        PlayerPrefsManager::Instance().Save();
         Close();
         FSMManager::Instance().PerformInitialization();
     });
