@@ -49,6 +49,7 @@ protected:
 
 TEST_F(Fishing, OneFishGetsAwayAndTheNextIsLandedAfterARestartAndFeedsAPet)
 {
+    Prepare("Items { ItemType: 30003 Count: 3 }");
     Launch([&] {
         Boot();
         GoFishing();
@@ -69,11 +70,18 @@ TEST_F(Fishing, OneFishGetsAwayAndTheNextIsLandedAfterARestartAndFeedsAPet)
         EXPECT_THAT(Role().GetFishes(), IsEmpty());
         EXPECT_THAT(ServerRole().profile().fishillustrations(), ElementsAre(missed));
 
-        Cast();
+        // The lure takes a minute and a half at least.
+        TapWater();
+        PickBait(1);
+        ConfirmBait();
+        AwaitHero("idle_down");
         GoToTab("Level");
         GoFishing();
         EXPECT_EQ(HeroState(), "idle_down");
+        Wait(20);
+        EXPECT_EQ(HeroState(), "idle_down");
     });
+    PassTime(std::chrono::minutes(2));
 
     // The pet whose next level costs just this fish. The table lists three materials for each rarity.
     const int fish = ServerRole().fishing().fishingevent().fishtype();
@@ -98,7 +106,7 @@ TEST_F(Fishing, OneFishGetsAwayAndTheNextIsLandedAfterARestartAndFeedsAPet)
         TapInCove("FishBucket");
         EXPECT_THAT(Texts<FishBagUI>("dialog/list"), ElementsAre("1"));
         Tap<FishBagUI>("dialog/top/tabs/bait");
-        EXPECT_THAT(Texts<FishBagUI>("dialog/list"), IsEmpty());
+        EXPECT_THAT(Texts<FishBagUI>("dialog/list"), ElementsAre("1", "2"));
         Tap<FishBagUI>("dialog/top/btn_close");
         TapInCove("FishBucket");
         EXPECT_THAT(Texts<FishBagUI>("dialog/list"), ElementsAre("1"));
