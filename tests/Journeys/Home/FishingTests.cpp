@@ -248,6 +248,20 @@ TEST_F(Fishing, TheBaitBoxOpensOnStageSix)
     EXPECT_EQ(InCove("FishBait").Get<Skeleton>().CurrentClip(), "Idle");
 }
 
+TEST_F(Fishing, ARefusedCastLeavesTheHeroIdleForAnotherCast)
+{
+    Boot();
+    GoFishing();
+    Server().Refuse("START_FISHING");
+    Cast();
+    EXPECT_EQ(Toast(), Localize("TIPS_NETWORK_ERROR"));
+    EXPECT_EQ(HeroState(), "idle_up");
+    EXPECT_FALSE(Role().GetFishElem());
+
+    Cast();
+    AwaitHero("idle_down");
+}
+
 TEST_F(Fishing, ARefusedCollectionAllowsAnotherTryEvenWithAnUnknownBait)
 {
     BootToABite(39999);
