@@ -217,6 +217,52 @@ void CheckSkillTexts(const ConfigTables& tables, const TextTable& texts)
         if (upgrade.Ids("maxCount").front() > 0)
             requireCard(upgrade, upgrade.Key, upgrade.Count("printArg"));
 }
+
+/// The sprites and sounds that the game asks for by a name made from a row.
+class AssetNeeds
+{
+public:
+    explicit AssetNeeds(const std::map<std::string, ArchiveContents, std::less<>>& archives) : _archives(archives) {}
+
+    void Sprite(const ConfigRow& row, std::string_view archive, const std::string& name) const
+    {
+        Require(row, "sprite", AssetKind::SPRITE, archive, name);
+    }
+
+    void Sound(const ConfigRow& row, const std::string& name) const
+    {
+        Require(row, "sound", AssetKind::SOUND, "Sounds", name);
+    }
+
+private:
+    void Require(const ConfigRow& row, std::string_view what, std::string_view kind, std::string_view archive,
+                 const std::string& name) const
+    {
+        const auto found = _archives.find(archive);
+        if (found == _archives.end())
+            row.Fail("There is no {} {}/{}", what, archive, name);
+        const auto asset = found->second.Assets.find(name);
+        if (asset == found->second.Assets.end() || asset->second.Kind != kind)
+            row.Fail("There is no {} {}/{}", what, archive, name);
+    }
+
+    const std::map<std::string, ArchiveContents, std::less<>>& _archives;
+};
+
+void CheckUnitPictures(const ConfigTables& tables, const AssetNeeds& needs)
+{
+    std::map<int, int> skins;
+    for (const ConfigRow& view : RowsOf(tables, "view-Unitview"))
+        skins[view.Key] = view.Ids("skinLevel").front();
+
+    for (const ConfigRow& unit : RowsOf(tables, UNIT.Table))
+    {
+        if (unit.Key >= FIRST_PET)
+            needs.Sprite(unit, "UIIcons", fmt::format("item_{}_{}", unit.Key / 100, skins[unit.Key]));
+        else if (unit.Key >= FIRST_ENEMY)
+            needs.Sprite(unit, "UIIcons", fmt::format("enemy_{}", unit.Key));
+    }
+}
 }
 
 void CheckReferences(const ConfigTables& tables)
@@ -270,5 +316,35 @@ void CheckTexts(const ConfigTables& tables, const TextTable& texts)
         for (const std::string& key : guide.Texts("text"))
             if (!key.empty())
                 texts.Require(guide.Source, key);
+}
+
+void CheckPicturesAndSounds(const ConfigTables& tables,
+                            const std::map<std::string, ArchiveContents, std::less<>>& archives)
+{
+    const AssetNeeds needs(archives);
+    CheckUnitPictures(tables, needs);
+
+    for (const std::string_view table : {"item-Resource", "item-Bait", "item-Fish", "item-Fishstone"})
+        for (const ConfigRow& item : RowsOf(tables, table))
+            needs.Sprite(item, "UIIcons", fmt::format("item_{}", item.Key));
+    for (const ConfigRow& fish : RowsOf(tables, "item-Fish"))
+        needs.Sprite(fish, "UIIcons", fmt::format("fish_{}", fish.Key));
+
+    for (const ConfigRow& point : RowsOf(tables, "talent-Talentpoint"))
+        needs.Sprite(point, "UIIcons", fmt::format("Talent_{}", point.Ids("icon").front()));
+
+    for (const ConfigRow& skill : RowsOf(tables, SKILL_GROUP.Table))
+        if (skill.Key < FIRST_PET_SKILL)
+            needs.Sprite(skill, "UISkillIcons", fmt::format("skillIcon_{}", skill.Key / SKILL_GROUP.Factor));
+
+    // A stage that is not yet reached shows its banner dimmed.
+    for (const ConfigRow& stage : RowsOf(tables, "level-Level"))
+        if (const int banner = stage.Ids("banner").front(); banner != 0)
+            needs.Sprite(stage, "TexturesIcons", fmt::format("banner{}d", banner));
+
+    for (const ConfigRow& guide : RowsOf(tables, "tutorial-Tutorial"))
+        for (const std::string& sound : guide.Texts("sound"))
+            if (!sound.empty())
+                needs.Sound(guide, sound);
 }
 }

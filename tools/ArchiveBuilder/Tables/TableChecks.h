@@ -11,4 +11,8 @@ void CheckReferences(const ConfigTables& tables);
 /// Throws for a row that the game would show with a text which does not exist, or which needs more arguments than the
 /// game gives it.
 void CheckTexts(const ConfigTables& tables, const TextTable& texts);
+
+/// Throws for a row that the game would show with a sprite, or play with a sound, which the archives do not hold.
+void CheckPicturesAndSounds(const ConfigTables& tables,
+                            const std::map<std::string, ArchiveContents, std::less<>>& archives);
 }

@@ -54,6 +54,7 @@ void AddTablesAndTexts(Build& build)
 
     build.Attempt("tables", [&] { CheckReferences(tables); });
     build.Attempt("tables", [&] { CheckTexts(tables, texts); });
+    build.Attempt("tables", [&] { CheckPicturesAndSounds(tables, build.Archives); });
     for (const auto& [name, archive] : build.Archives)
         for (const auto& [assetName, record] : archive.Assets)
             CheckLabels(build, record.Description, texts);
