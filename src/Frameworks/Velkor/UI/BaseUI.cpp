@@ -70,7 +70,16 @@ void BaseUI::LoadView(ViewFactory makeView)
         if (_isVisible)
             Present(*args, true);
     };
-    ABManager::Instance().LoadAssetAsync<Template>(Description().ABName, Description().Name, onTemplate);
+    try
+    {
+        ABManager::Instance().LoadAssetAsync<Template>(Description().ABName, Description().Name, onTemplate);
+    }
+    catch (...)
+    {
+        // An archive that the manifest lacks: the screen would stay open unseen, and a full one would cover the others.
+        Close();
+        throw;
+    }
 
     // An archive that cannot be opened never answers for its template.
     ABManager::Instance().LoadABAsync(Description().ABName, [this](const ABItem& archive) {

@@ -251,7 +251,14 @@ TEST_F(Screens, BrokenScreensAreNotShownAndLeaveTheOthersWorking)
     {
         UIDescription GetDescription() const override { return {"Lost", "Screens/Plain.template", Top, true}; }
     };
+    struct Unlisted : BaseUI
+    {
+        UIDescription GetDescription() const override { return {"Plain", "Screens/None.template", Top, true}; }
+    };
     EXPECT_THAT([] { Manager().Open<Nameless>(); }, testing::ThrowsMessage<Error>("Unregister ui!"));
+    EXPECT_THAT([] { Manager().Open<Unlisted>(); },
+                testing::ThrowsMessage<Error>("[Screens/None.template] asset bundle not found!"));
+    EXPECT_EQ(Manager().GetUI<Unlisted>(), nullptr);
     Open<Lost>();
     Open<Probe<'A'>>();
     EXPECT_EQ(Stack(), "A");
