@@ -132,6 +132,7 @@ void BaseUI::Close()
     if (!IsOpen())
         return;
     _waitingArgs.reset();
+    _isClosing = true;
     CanvasManager::Instance().RefreshVisibleOnClose(*this);
     OnClose();
     if (_view)
@@ -144,6 +145,7 @@ void BaseUI::Hide()
 {
     if (!IsOpen())
         return;
+    _isClosing = false;
     SetVisible(false);
     CanvasManager::Instance().Unregister(*this);
     OnHide();

@@ -164,8 +164,7 @@ CanvasManager::Screens CanvasManager::GetUnderGroups(const BaseUI& ui) const
 
 bool CanvasManager::IsCovered(const BaseUI& ui) const
 {
-    return std::ranges::any_of(
-        _openUIs, [&](const BaseUI* other) { return other->Description().IsFull && LiesBelow(&ui, other); });
+    return std::ranges::any_of(_openUIs, [&](const BaseUI* other) { return Covers(*other) && LiesBelow(&ui, other); });
 }
 
 int CanvasManager::BeneathViews(int index) const
@@ -213,7 +212,7 @@ void CanvasManager::RefreshVisibleOnOpen(BaseUI& ui)
         if (covered)
             screen->SetVisible(false);
         else
-            covered = screen->IsVisible() && screen->Description().IsFull;
+            covered = screen->IsVisible() && Covers(*screen);
     }
 }
 

@@ -86,6 +86,9 @@ private:
     [[nodiscard]] Screens GetUnderGroups(const BaseUI& ui) const;
     [[nodiscard]] bool IsCovered(const BaseUI& ui) const;
 
+    /// A full screen hides what lies below it until it starts closing; its close shows them again.
+    [[nodiscard]] static bool Covers(const BaseUI& ui) { return ui.Description().IsFull && !ui._isClosing; }
+
     /// `index`, or less where that is needed to lie beneath the view of every screen.
     [[nodiscard]] int BeneathViews(int index) const;
 

@@ -160,6 +160,19 @@ TEST_F(Screens, StackByLayerAndOpeningAndHideUnderAFullOne)
     EXPECT_THAT(Stack(), testing::AllOf(HasSubstr("(U)"), HasSubstr("(C) (A)"), testing::EndsWith(" D")));
 }
 
+TEST_F(Screens, AFullScreenStopsCoveringAsItsCloseStarts)
+{
+    auto& a = Open<Probe<'A'>>();
+    auto& full = Open<Probe<'F', Dialog, FULL>>();
+    full.Shown().Slow = true;
+    full.Close();
+    auto& b = Open<Probe<'B'>>();
+    Open<Probe<'T', Tip>>();
+    full.Shown().EndAnimation();
+    EXPECT_TRUE(a.IsVisible() && b.IsVisible());
+    EXPECT_EQ(Stack(), "A B (F) T");
+}
+
 TEST_F(Screens, ACloseBeforeTheTemplateHolds)
 {
     using Wait = Probe<'W', Mask, FULL>;
