@@ -36,6 +36,7 @@ void BaseUI::Init(Transform& parent, std::function<void(BaseUI&)> onLoadView)
 void BaseUI::Show(int64_t id, bool forcePlayShowAni, const Args& args, ViewFactory makeView)
 {
     _id = id;
+    _isClosing = false;
     OnStart(args);
     if (!IsOpen())
         return;

@@ -118,7 +118,7 @@ private:
     std::optional<Args> _waitingArgs;  ///< Of the first opening that waits for the template.
     int64_t _id = 0;
     bool _isVisible = false;
-    bool _isClosing = false;  ///< From `Close` to the end of the close animation. What it covered is shown already.
+    bool _isClosing = false;  ///< From `Close` to the end of the close animation, unless it is shown again meanwhile.
     bool _isDisposed = false;
 };
 }
