@@ -76,14 +76,17 @@ void SaveManager::ProcessSend(const std::string& url, const Message& data, const
                               FailurePolicy policy)
 {
     Log::Info("args:{}", ToLogText(data));
+    // A login that a waiting request started tells the player itself, through that request, when it fails.
+    const bool failureIsTold = policy.onGiveUp != nullptr;
     if (MustBeAnswered(data))
         policy.onGiveUp = Notifying(receiver.callback, nullptr);
 
-    const auto onBody = [receiver = std::move(receiver)](const std::string& body) {
+    const auto onBody = [receiver = std::move(receiver), failureIsTold](const std::string& body) {
         const std::unique_ptr<Message> result(receiver.prototype->New());
         if (!result->ParseFromString(body))
         {
-            ShowNetworkError();
+            if (!failureIsTold)
+                ShowNetworkError();
             return receiver.callback(nullptr);
         }
         Log::Info("rsp:{}", ToLogText(*result));

@@ -110,6 +110,7 @@ TEST_F(Transport, ABattleAndAPurchaseAreAnsweredHoweverTheyFail)
         {"the transport gives up", 500, 4, "SERVER", {}, 0},
         {"the fresh login is refused", 601, 1, "LOGIN", {200, "\x08\x03"}, 1},
         {"the fresh login gets nowhere", 601, 1, "SERVER", {500}, 4},
+        {"the fresh login gets an answer that does not parse", 601, 1, "SERVER", {200, "\xff"}, 1},
     };
     for (const auto& c : cases)
     {
