@@ -173,6 +173,27 @@ TEST_F(PlayerRecord, StaminaGrowsByWholeHoursUpToTheMaximum)
     }
 }
 
+TEST_F(PlayerRecord, ALoginDropsUnreportedSightsButKeepsTheMailAndTheRunningGuide)
+{
+    Role.SetLastingGuide(3);
+    Role.SetSubGuide(2);
+    Role.SetTempIllustration(pb::Monster, 101);
+    const std::string mails = Describe(Role.GetMails());
+    LogIn();
+
+    EXPECT_EQ(Role.GetLastingGuide(), 3);
+    EXPECT_EQ(Role.GetSubGuide(), 2);
+    EXPECT_THAT(mails, testing::HasSubstr("Welcome"));
+    EXPECT_EQ(Describe(Role.GetMails()), mails);
+    EXPECT_TRUE(Role.GetEnemyBookInfo().empty());
+    Role.SetIllustration();
+    Settle();
+    EXPECT_THAT(LastSent<pb::SET_ILLUSTRATION>(), testing::Not(testing::HasSubstr("101")));
+
+    Role.SetLastingGuide(0);
+    Role.SetSubGuide(0);
+}
+
 TEST_F(PlayerRecord, PetsAreDrawnPlacedLevelledAndReset)
 {
     Cheat("item 40001 2");
