@@ -90,6 +90,15 @@ TEST_F(Extensions, SceneObjectsAreFoundMarkedAndMeasured)
     EXPECT_EQ(Objects::FindSceneObject("/Root/Child"), &child);
     EXPECT_EQ(Objects::FindSceneObject("/Root"), &root);
 
+    // A path from the top finds nothing that only lies deeper.
+    SceneObject& inner = SceneObject::Create("Inner", &child.GetTransform());
+    SceneObject::Create("Leaf", &inner.GetTransform());
+    child.SetActive(true);
+    EXPECT_NE(Objects::FindSceneObject("Inner/Leaf"), nullptr);
+    EXPECT_EQ(Objects::FindSceneObject("/Inner/Leaf"), nullptr);
+    EXPECT_EQ(Objects::FindSceneObject("/Root/Child/Inner/Leaf"), Objects::FindSceneObject("Inner/Leaf"));
+    child.SetActive(false);
+
     child.Add<SpriteRenderer>();
     Objects::RemoveComponents<SpriteRenderer>(child);
     Step();

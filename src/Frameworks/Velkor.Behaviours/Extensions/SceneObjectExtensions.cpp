@@ -12,26 +12,37 @@ std::vector<Transform*> Reach(const SceneObject& object, bool recursive)
 {
     return recursive ? object.GetTransform().ComponentsInChildren<Transform>() : std::vector{&object.GetTransform()};
 }
+
+/// Whether `path` leads from the top of the object's scene to the object.
+bool IsReachedFromTop(const SceneObject& object, std::string_view path)
+{
+    const Transform* top = &object.GetTransform();
+    while (top->Parent())
+        top = top->Parent();
+    return top->Find(path) == &object.GetTransform();
+}
 }
 
 SceneObject* SceneObjectExtensions::FindSceneObject(std::string_view path)
 {
-    if (!path.starts_with('/'))
-    {
-        SceneObject* found = SceneManager::FindObject(path);
-        return found && found->IsActiveInHierarchy() ? found : nullptr;
-    }
+    // The engine's search takes a path from any object; one that begins with "/" is taken from the top of a scene.
+    const bool fromTop = path.starts_with('/');
+    const std::string_view relative = fromTop ? path.substr(1) : path;
+    if (SceneObject* found = SceneManager::FindObject(relative);
+        found && found->IsActiveInHierarchy() && (!fromTop || IsReachedFromTop(*found, relative)))
+        return found;
+    if (!fromTop)
+        return nullptr;
 
-    path.remove_prefix(1);
-    const std::string_view rootName = path.substr(0, path.find('/'));
+    const std::string_view rootName = relative.substr(0, relative.find('/'));
     for (const Transform* root : SceneManager::ActiveScene().Roots())
     {
         if (root->Name() != rootName)
             continue;
-        const Transform* found = root->Find(path.substr(std::min(rootName.size() + 1, path.size())));
+        const Transform* found = root->Find(relative.substr(std::min(rootName.size() + 1, relative.size())));
         return found ? &found->Owner() : nullptr;
     }
-    return FindSceneObject(path);
+    return nullptr;
 }
 
 void SceneObjectExtensions::SetLayer(SceneObject& sceneObject, int layer, bool recursive)
