@@ -6,10 +6,12 @@
 #include "Game/Battle/BattleUtils.h"
 #include "Game/Battle/Client/BattleClientField.h"
 #include "Game/Events/BattleEvent.h"
+#include "Game/Notices.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/Sounds/SoundManager.h"
 #include "Game/State/Preparation.h"
 #include "Game/UI/Battle/BattleBgUI.h"
+#include "Game/UI/Battle/BattleControls.h"
 #include "Game/UI/Battle/DefeatUI.h"
 #include "Game/UI/Battle/VictoryUI.h"
 #include "Game/WX/WXUtils.h"
@@ -35,8 +37,8 @@ void StateBattle::OnPerformInitialization(Action callback)
 void StateBattle::OnEnter(const Args& args)
 {
     EventManager::Instance().Register<BattleEvent>(this, &StateBattle::OnBattleEvent);
-    Start(args.Get<int>(0));
-    OpenUI<BattleBgUI>();
+    if (Start(args.Get<int>(0)))
+        OpenUI<BattleBgUI>();
 }
 
 void StateBattle::OnUpdate()
@@ -71,18 +73,31 @@ void StateBattle::OnExit()
     EventManager::Instance().Unregister<BattleEvent>(this, &StateBattle::OnBattleEvent);
 }
 
-void StateBattle::Start(int level)
+bool StateBattle::Start(int level)
 {
     _levelIndex = level;
-    ReStart();
+    return ReStart();
 }
 
-void StateBattle::ReStart()
+bool StateBattle::ReStart()
 {
     WXUtils::ReportHome(_levelIndex, REPORT_BATTLE_START);
     SoundManager::Instance().PlayMusic("bgm");
     _battleField->Dispose();
-    _battleField->Start(_levelIndex);
+    try
+    {
+        _battleField->Start(_levelIndex);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        // Such as a talent or a pet of the record that the tables lack. Leaving runs `OnExit`, which clears the
+        // half-built field and stops the music; the toast comes after, since leaving closes every screen.
+        Log::Error("Stage {} cannot start: {}", _levelIndex, error.what());
+        LeaveBattle();
+        ShowTips("TIPS_BATTLE_CANNOT_START");
+        return false;
+    }
 }
 
 void StateBattle::SetStop(bool pause)
@@ -100,10 +115,10 @@ void StateBattle::OnBattleEvent(const BattleEvent& event)
 {
     switch (event.Operation)
     {
-    case BattleEvent::Op::Restart: return ReStart();
+    case BattleEvent::Op::Restart: ReStart(); return;
     case BattleEvent::Op::Continue: return SetStop(false);
     case BattleEvent::Op::Pause: return SetStop(true);
-    case BattleEvent::Op::Next: return Start(_levelIndex + 1);
+    case BattleEvent::Op::Next: Start(_levelIndex + 1); return;
     }
 }
 }

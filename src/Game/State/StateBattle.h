@@ -19,8 +19,9 @@ public:
     void OnUpdate() override;
     void OnExit() override;
 
-    void Start(int level);
-    void ReStart();
+    /// False when the stage cannot be built from the record and the tables: the player is then sent home, and told.
+    bool Start(int level);
+    bool ReStart();
     void SetStop(bool pause);
 
     /// Stops the music and clears the field.
