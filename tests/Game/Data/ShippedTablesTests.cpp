@@ -113,6 +113,17 @@ TEST_F(ShippedTables, ANewPlayerIsGivenAllThatTheGuidesAskFor)
     }
 }
 
+TEST_F(ShippedTables, EveryBaitBitesWithinTheTimeThatItsChoiceShows)
+{
+    // The bait choice promises a bite within the shortest wait, in minutes rounded up or in tenths of an hour.
+    for (int bait = 30001; const FishbaitBean* row = Data.GetFishBait(bait); ++bait)
+    {
+        const int shortest = row->needtimesecondmin();
+        const int shown = shortest < 3600 ? (shortest + 59) / 60 * 60 : (shortest + 180) / 360 * 360;
+        EXPECT_LE(row->needtimesecondmax(), shown) << bait;
+    }
+}
+
 TEST_F(ShippedTables, NoGuideCanTrapThePlayer)
 {
     const std::map<int, int> subSteps = {{1, 1}, {2, 1},  {3, 1},  {4, 1},  {6, 4},  {7, 1},  {8, 4},

@@ -171,7 +171,7 @@ TEST_F(Fishing, NothingIsCastUntilABaitIsChosen)
     ConfirmBait();
     ConfirmBait();
     PickBait(0);
-    EXPECT_EQ(TextOf<HeroFishBaitUI>("dialog/btn/text1"), "Expect a bite in about 2 min");
+    EXPECT_EQ(TextOf<HeroFishBaitUI>("dialog/btn/text1"), "A fish bites within 2 min");
 
     Wait(UIHelper::DEBOUNCE);
     TapScreen({20, 400});
