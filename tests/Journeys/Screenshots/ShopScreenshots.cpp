@@ -41,7 +41,8 @@ TEST_F(Screenshots, Shop)
         {
             OpenUI<GachaEffUI>({PetList{Parse<pb::Pet>(fmt::format("Type: {}", 10100 + rarity))}});
             Shoot<GachaEffUI>(fmt::format("rarity{}", rarity), 1);
-            WaitFor<RewardsUI>().Close();
+            Shoot<RewardsUI>(fmt::format("rarity{}", rarity));
+            CloseUI<RewardsUI>();
         }
 
         Drag(At<ShopUI>("List"), {0, 700});
