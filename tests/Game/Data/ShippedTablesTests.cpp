@@ -133,8 +133,9 @@ TEST_F(ShippedTables, NoGuideCanTrapThePlayer)
         const TutorialBean& guide = Data.GetGuideInfo(type);
         EXPECT_EQ(guide.text_size(), count) << type;
         EXPECT_EQ(guide.mode() == 1, type <= 2) << type;
-        EXPECT_EQ(guide.iscompulsory() == 0, type == 3 || type == 4 || type == 7 || type == 9) << type;
-        EXPECT_TRUE(guide.iscompulsory() == 0 || guide.time() > 0) << type;
+        EXPECT_EQ(guide.iscompulsory() == 1, type != 3 && type != 4 && type != 7 && type != 9) << type;
+        // A step of the first battle waits for what it asks: a tap on its highlight, a card or the skill.
+        EXPECT_EQ(guide.iscompulsory() != 0 && guide.time() == 0, type <= 4 || type == 10) << type;
     }
 }
 

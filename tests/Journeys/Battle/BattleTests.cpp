@@ -171,6 +171,23 @@ TEST_F(Battles, ANewPlayerWinsStageOneByTapsThenIdlesToADefeatAndTriesAgain)
     EXPECT_TRUE(Runs());
 }
 
+TEST_F(Battles, ANewPlayerWhoTouchesNothingIsWaitedForThenWinsByFollowingTheGuides)
+{
+    Boot();
+    AwaitGuide(Guide::FIRST_MONSTER);
+    const float ranFor = Field().GetTime();
+    for (int minute = 1; minute <= 3; ++minute)
+    {
+        Wait(60);
+        EXPECT_FALSE(IsOpen<VictoryUI>() || IsOpen<DefeatUI>()) << minute;
+        EXPECT_NE(Labelled(At<GuideUI>(), Localize("GUIDE_1_0")), nullptr) << minute;
+    }
+    EXPECT_EQ(Field().GetTime(), ranFor);
+
+    ASSERT_TRUE(PlayBattle());
+    EXPECT_THAT(ServerRole().tutorial(), IsSupersetOf({1, 2, 3, 4, 10}));
+}
+
 TEST_F(Battles, StandStillExactlyWhilePauseBookChoiceOrGuideIsOpenInAnyOrder)
 {
     Prepare("CurrentStage: 2 Tutorial: [1, 3, 4, 10]");

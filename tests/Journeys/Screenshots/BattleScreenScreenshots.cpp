@@ -54,6 +54,19 @@ TEST_F(Screenshots, BattleScreens)
     });
 }
 
+/// What a new player sees who touches nothing.
+TEST_F(Screenshots, FirstBattleLeftAlone)
+{
+    InBothLanguages([&] {
+        Boot();
+        for (const int seconds : {30, 60, 90})
+        {
+            Wait(30);
+            Shoot(fmt::format("FirstBattle-{}s", seconds));
+        }
+    });
+}
+
 TEST_F(Screenshots, BattleResults)
 {
     InBothLanguages([&] {
