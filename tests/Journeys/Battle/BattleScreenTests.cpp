@@ -38,7 +38,7 @@ TEST_F(BattleScreens, TheHudShowsWhatItWasToldBeforeItHadAViewAndForgetsItOnClos
     hud.GainItemReward(point, Gold(5));
     hud.GainPetReward(point);
     hud.SetDps(99);
-    EXPECT_THAT(Texts<BattleUI>("top"), testing::UnorderedElementsAre("Stage 3", "7 / 23", "last", "5", "1"));
+    EXPECT_THAT(Texts<BattleUI>("top"), testing::UnorderedElementsAre("Stage 3", "Monsters 7 / 23", "last", "5", "1"));
     EXPECT_FALSE(Shows<BattleUI>("bottom/dps"));
 
     const Transform& safe = At<BattleUI>("safe");
@@ -58,7 +58,7 @@ TEST_F(BattleScreens, TheHudShowsWhatItWasToldBeforeItHadAViewAndForgetsItOnClos
     hud.CreateEnemy(point);
     hud.Close();
     OpenUI<BattleUI>({4, 25});
-    EXPECT_THAT(Texts<BattleUI>("top"), testing::UnorderedElementsAre("Stage 4", "0 / 25", "", "0", "0"));
+    EXPECT_THAT(Texts<BattleUI>("top"), testing::UnorderedElementsAre("Stage 4", "Monsters 0 / 25", "", "0", "0"));
     EXPECT_FALSE(Shows<BattleUI>("bottom/dps"));
     EXPECT_EQ(safe.ChildCount(), atRest);
 }

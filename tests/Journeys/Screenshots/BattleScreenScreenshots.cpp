@@ -1,5 +1,6 @@
 #include "Game/Battle/Logic/BattleField.h"
 #include "Game/Battle/Logic/Units/BattleHero.h"
+#include "Game/Data/DataManager.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Battle/BattleBgUI.h"
 #include "Game/UI/Battle/BattleChooseSkillUI.h"
@@ -11,6 +12,8 @@
 #include "Game/UI/Battle/VictoryUI.h"
 #include "Support/Messages.h"
 #include "Support/Screenshots.h"
+
+#include "Gameconfig/level.pb.h"
 
 namespace Testing
 {
@@ -28,6 +31,13 @@ TEST_F(Screenshots, BattleScreens)
         Step();
         Tap(SkillSlot(2));
         Shoot<BattleUI>("", 3);
+
+        // Three short of the limit, the meter warns.
+        const int crowd = static_cast<int>(Field().GetEnemies().size());
+        const int room = crowd + 3 - DataManager::Instance().GetLevelConfig(3)->monstermax();
+        Field().IncEnemyCount(room);
+        Shoot<BattleUI>("brink", 0.6f);
+        Field().IncEnemyCount(-room);
 
         Thumb.Press(Finger::MiddleOf(SkillSlot(0)));
         Thumb.MoveTo(ScreenPointOf({12, 20, 0}), 4);
