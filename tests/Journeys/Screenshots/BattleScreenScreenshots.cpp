@@ -10,6 +10,7 @@
 #include "Game/UI/Battle/BattleUI.h"
 #include "Game/UI/Battle/DefeatUI.h"
 #include "Game/UI/Battle/VictoryUI.h"
+#include "Game/UI/GuideUI.h"
 #include "Support/Messages.h"
 #include "Support/Screenshots.h"
 
@@ -64,8 +65,8 @@ TEST_F(Screenshots, BattleScreens)
     });
 }
 
-/// What a new player sees who touches nothing.
-TEST_F(Screenshots, FirstBattleLeftAlone)
+/// What a new player sees who touches nothing, and then each guide of the first battle.
+TEST_F(Screenshots, FirstBattle)
 {
     InBothLanguages([&] {
         Boot();
@@ -74,6 +75,17 @@ TEST_F(Screenshots, FirstBattleLeftAlone)
             Wait(30);
             Shoot(fmt::format("FirstBattle-{}s", seconds));
         }
+
+        Tap<GuideUI>("Guide/mask");
+        WatchUntil([] { return IsOpen<GuideUI>(); }, "the first drop");
+        Shoot<GuideUI>("drop");
+        Tap<GuideUI>("Guide/mask");
+        Shoot<BattleChooseSkillUI>("guided");
+        Tap(ChoiceButton(1));
+        WatchUntil([] { return IsOpen<GuideUI>(); }, "the first skill");
+        Shoot<GuideUI>("cast");
+        PlayUntil([] { return IsOpen<BattleChooseSkillUI>(); }, "the second choice");
+        Shoot<BattleChooseSkillUI>("guided-again");
     });
 }
 
