@@ -30,7 +30,7 @@ namespace Testing
 namespace
 {
 /// One player from the first launch to the last victory. The record is read to decide what to tap, and never written.
-class WholeGame : public Angling<Errands>
+class WholeGame : public Angling<Errands<>>
 {
 protected:
     static constexpr int LAST_STAGE = 16;

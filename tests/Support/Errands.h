@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Game/UI/GuideUI.h"
+#include "Game/UI/PetUI.h"
+#include "Game/UI/ShopUI.h"
 #include "Support/Journey.h"
 
 namespace Testing
 {
 /// Adds to a journey the steps that several take at home: guides, rewards, pets and the shop.
-class Errands : public Journey
+template <std::derived_from<Journey> Base = Journey>
+class Errands : public Base
 {
 protected:
     // In PetUI.
@@ -22,15 +26,43 @@ protected:
     static constexpr auto CONFIRM = "dialog/btn/Buttonbig";
 
     /// Until the guide has said the text of this key.
-    void AwaitGuide(std::string_view key);
+    void AwaitGuide(std::string_view key)
+    {
+        this->Await(
+            [&] {
+                return Journey::IsOpen<GuideUI>() && Journey::Labelled(this->template At<GuideUI>(), Localize(key));
+            },
+            key);
+    }
 
     /// Taps where the hand points, once the guide has said each of these.
-    void Follow(std::initializer_list<std::string_view> keys);
+    void Follow(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys)
+        {
+            AwaitGuide(key);
+            TapHand();
+        }
+    }
 
-    [[nodiscard]] Transform& PetCell(int index);
-    void PickPets(std::initializer_list<int> indices);
+    void TapHand() { this->TapScreen(Vector2(this->template At<GuideUI>("hand").Position())); }
 
-    [[nodiscard]] Transform& InShop(std::string_view path);
+    [[nodiscard]] Transform& PetCell(int index)
+    {
+        return this->template At<PetUI>(fmt::format("{}/#{}", CELLS, index));
+    }
+
+    void PickPets(std::initializer_list<int> indices)
+    {
+        for (const int index : indices)
+            this->Tap(PetCell(index));
+    }
+
+    [[nodiscard]] Transform& InShop(std::string_view path)
+    {
+        return this->template At<ShopUI>(fmt::format("List/Viewport/Content/{}", path));
+    }
+
     [[nodiscard]] Transform& OnGacha(std::string_view control) { return InShop("[2]lottery").Child(control); }
 };
 }

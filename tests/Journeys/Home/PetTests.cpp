@@ -44,7 +44,7 @@ std::string FoxFood(int count)
 
 const std::string FIRST_PLACED = "CurrentPets { Pos: 1 PetElem { Id: 1 } } ";
 
-class Pets : public Errands
+class Pets : public Errands<>
 {
 protected:
     void OpenPets()

@@ -27,7 +27,7 @@ namespace
 {
 using testing::ElementsAre;
 
-class Shop : public Errands
+class Shop : public Errands<>
 {
 protected:
     void Enter(const std::string& role = "")

@@ -1,0 +1,149 @@
+#include "Game/Save/SaveManager.h"
+#include "Game/UI/Battle/BattleUI.h"
+#include "Game/UI/Battle/DefeatUI.h"
+#include "Game/UI/Battle/VictoryUI.h"
+#include "Game/UI/Guides.h"
+#include "Game/UI/LevelSelectedUI.h"
+#include "Game/UI/RewardsUI.h"
+#include "Support/Angling.h"
+#include "Support/Errands.h"
+#include "Support/Messages.h"
+#include "Support/Screenshots.h"
+
+namespace Testing
+{
+namespace
+{
+/// A new player's first day, with a picture of every step of every guide, named after the step's text key.
+class GuideScreenshots : public Angling<Errands<Screenshots>>
+{
+protected:
+    static constexpr int TRIES = 15;
+
+    /// Once the step has been typed out and its highlight has shrunk.
+    void ShootGuide(std::string_view key)
+    {
+        AwaitGuide(key);
+        Wait(1.2f);
+        Shoot(fmt::format("Guide-{}", key));
+    }
+
+    void ShootAndFollow(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys)
+        {
+            ShootGuide(key);
+            TapHand();
+        }
+    }
+
+    /// For the battle's own guides, which come when the battle brings them: the first sight of each is shot, once it
+    /// has been typed out.
+    void ShootNewGuide()
+    {
+        static constexpr std::array KEYS = {"GUIDE_1_0", "GUIDE_2_0",  "GUIDE_3_0", "GUIDE_4_0",
+                                            "GUIDE_9_0", "GUIDE_10_0", "GUIDE_11_0"};
+        const auto says = [this](std::string_view key) {
+            return IsOpen<GuideUI>() && Labelled(At<GuideUI>(), Localize(key)) != nullptr;
+        };
+        if (!IsOpen<GuideUI>() || std::ranges::any_of(_shot, says))
+            return;
+        Wait(1.2f);
+        for (const std::string_view key : KEYS)
+            if (!_shot.contains(key) && says(key))
+            {
+                _shot.emplace(key);
+                Shoot(fmt::format("Guide-{}", key));
+            }
+    }
+
+    void PlayShooting(const std::function<bool()>& done, std::string_view what)
+    {
+        PlayUntil(
+            [&] {
+                ShootNewGuide();
+                return done();
+            },
+            what);
+    }
+
+    void StartBattle() { Tap<LevelSelectedUI>("Buttoncost"); }
+
+    void Win()
+    {
+        for (int tries = 1;; ++tries)
+        {
+            PlayShooting([] { return IsOpen<VictoryUI>() || IsOpen<DefeatUI>(); }, "the battle to end");
+            if (IsOpen<VictoryUI>())
+                return;
+            if (tries == TRIES)
+                throw Error("Stage {} was lost {} times", Role().GetLevel(), TRIES);
+            Tap<DefeatUI>("bg/list/btnlist/btn_again");
+        }
+    }
+
+    void IdleToDefeat()
+    {
+        WatchUntil([] { return IsOpen<DefeatUI>() || IsOpen<VictoryUI>(); }, "the battle to end");
+        WaitFor<DefeatUI>();
+    }
+
+    void TakeRewards()
+    {
+        WaitFor<RewardsUI>();
+        Step(4, 0.1f);
+        Tap<RewardsUI>(CONFIRM);
+        WaitForClosed<RewardsUI>();
+    }
+
+    /// The keys of the battle's guides shot so far.
+    std::set<std::string, std::less<>> _shot;
+};
+
+TEST_F(GuideScreenshots, OfTheFirstDay)
+{
+    InBothLanguages([&] {
+        _shot.clear();
+        Start();
+        WaitFor<BattleUI>(60);
+        PlayShooting([] { return Role().IsGuideFinish(Guide::CAST_SKILL); }, "the first skill");
+        IdleToDefeat();
+        ShootGuide("GUIDE_9_0");
+        Tap<DefeatUI>("bg/list/btnlist/btn_again");
+        Win();
+        ShootAndFollow({"GUIDE_6_0", "GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3", "GUIDE_14_0"});
+
+        StartBattle();
+        IdleToDefeat();
+        ShootAndFollow({"GUIDE_8_0", "GUIDE_8_1", "GUIDE_8_2"});
+        ShootGuide("GUIDE_8_3");
+        TakeRewards();
+        GoToTab("Level");
+
+        StartBattle();
+        Win();
+        ShootAndFollow({"GUIDE_15_0", "GUIDE_15_1", "GUIDE_15_2", "GUIDE_15_3", "GUIDE_15_4"});
+        WaitFor<FishMainUI>();
+        Shoot("Guide-GUIDE_15_4-fishing");
+        GoToTab("Level");
+
+        StartBattle();
+        Win();
+        ShootAndFollow({"GUIDE_12_0", "GUIDE_12_1", "GUIDE_12_2", "GUIDE_12_3", "GUIDE_13_4"});
+    });
+}
+
+TEST_F(GuideScreenshots, OfAThirdPetOfAKind)
+{
+    InBothLanguages([&] {
+        PrepareVeteran();
+        Boot();
+        const PetList pets{Parse<pb::Pet>("Id: 7 Type: 10101 Level: 1")};
+        OpenUI<RewardsUI>({ItemList(), pets}).SetText(Localize("GACHA_RESULT_TITLE"), Localize("GACHA_RESULT_DES"));
+        WaitFor<RewardsUI>();
+        StartGuide(Guide::MERGE);
+        ShootGuide("GUIDE_7_0");
+    });
+}
+}
+}
