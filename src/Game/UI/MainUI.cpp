@@ -107,6 +107,9 @@ void MainUI::View::PointAtLastingGuide()
 {
     const int guide = Role().GetLastingGuide();
     const auto pointAt = [this, guide](Transform& tab) {
+        // On its own tab the guide has gone on already: the page that the tab opened points at what comes next.
+        if (_bottomTab.GetCurrent() == tab.Owner().Name)
+            return;
         PointNextFrame([guide, &tab] { ContinueGuide(guide, STEP_TO_TAB, tab); });
     };
     switch (guide)

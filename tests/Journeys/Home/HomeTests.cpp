@@ -10,6 +10,7 @@
 #include "Game/State/StateHome.h"
 #include "Game/UI/Battle/BattleUI.h"
 #include "Game/UI/BookUI.h"
+#include "Game/UI/FishMainUI.h"
 #include "Game/UI/Guides.h"
 #include "Game/UI/HeaderUI.h"
 #include "Game/UI/HintsUI.h"
@@ -17,6 +18,7 @@
 #include "Game/UI/LevelSelectedUI.h"
 #include "Game/UI/MailUI.h"
 #include "Game/UI/MainUI.h"
+#include "Game/UI/PetUI.h"
 #include "Game/UI/ResAniUI.h"
 #include "Game/UI/SettingUI.h"
 #include "Game/UI/SignUI.h"
@@ -80,6 +82,12 @@ protected:
     {
         Tap<LevelSelectedUI>(button);
         WaitFor<UI>().Close();
+    }
+
+    void AwaitGuideText(std::string_view key)
+    {
+        WaitFor<GuideUI>();
+        Await([&] { return TextOf<GuideUI>("") == Localize(key); }, key);
     }
 
     std::string ChestSkin() { return At<LevelSelectedUI>("Bottom/Button").Get<SkeletonGraphic>().Skin(); }
@@ -149,8 +157,7 @@ TEST_F(Home, GuidesLeadToTheirTabsAndOn)
     Prepare("CurrentStage: 5");
     Boot();
     const auto expectOnlyTab = [&](std::string_view text, std::string_view tab) {
-        WaitFor<GuideUI>();
-        Await([&] { return TextOf<GuideUI>("") == Localize(text); }, text);
+        AwaitGuideText(text);
         for (const std::string_view other : {"Level", "Pet", "Fish", "Talent", "Shop"})
             EXPECT_EQ(Finger::CanReach(At<MainUI>(fmt::format("tab/tabs/{}", other))), other == tab) << text << other;
     };
@@ -175,6 +182,26 @@ TEST_F(Home, GuidesLeadToTheirTabsAndOn)
     EXPECT_EQ(Role().GetLastingGuide(), 0);
     TapTab("Fish");
     EXPECT_FALSE(IsOpen<GuideUI>());
+}
+
+TEST_F(Home, AGuideToATabGoesOnOnItsPageWhenTheTabChangesTheState)
+{
+    Prepare("CurrentStage: 5");
+    Boot();
+    // The page has been seen before, so it opens at once.
+    TapTab("Pet");
+    TapTab("Level");
+    Role().SetLastingGuide(Guide::PET_LEVEL_UP);
+    TapTab("Fish");
+    WaitFor<FishMainUI>();
+    AwaitGuideText("GUIDE_15_1");
+
+    TapTab("Pet");
+    WaitFor<PetUI>();
+    AwaitGuideText("GUIDE_15_2");
+    Step(3);
+    EXPECT_EQ(TextOf<GuideUI>(""), Localize("GUIDE_15_2"));
+    EXPECT_FALSE(Finger::CanReach(At<MainUI>("tab/tabs/Pet")));
 }
 
 TEST_F(Home, PagesShowFirstClearThenDropsAndTheNextStageLocked)
