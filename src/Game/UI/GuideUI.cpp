@@ -94,6 +94,7 @@ void GuideUI::View::RefreshBubble(const TutorialBean& step, int subStep)
 void GuideUI::View::PointAt(const Vector3& screenPoint) const
 {
     _hand.SetPosition(screenPoint);
+    _hand.SetLocalScale(1);
     Mask.SetPosition(screenPoint);
     Tween::Cancel(Mask);
     Mask.SetLocalScale(HIGHLIGHT_START_SCALE);
@@ -104,6 +105,12 @@ void GuideUI::View::PointAt(RectTransform& target) const
 {
     _hand.SetPosition(target.Position());
     _rect.FitTo(target);
+
+    // The words that explain a control mostly stand above it, so the hand reaches up at it from below, unless the
+    // screen ends first: then it reaches down, as the layout draws it.
+    const float handLength = _handPicture.WorldRect().Height();
+    const bool roomBelow = target.Position().y - GetTransform().GetRect().WorldRect().Min.y > handLength;
+    _hand.SetLocalScale(Vector3(1, roomBelow ? -1 : 1, 1));
 }
 
 void GuideUI::View::ShowForcedLayer(bool shown) const

@@ -37,6 +37,7 @@ public:
         CutOutFilter& _raycastFilter = Child<CutOutFilter>("Guide");
         CutOut& _rect = Child<CutOut>("Guide/rect");
         Transform& _hand = Child("hand");
+        RectTransform& _handPicture = _hand.Child("tilt").Children().front()->GetRect();
         TypewriterEffect& _typewriter = Dialog().Child<TypewriterEffect>("desc");
         std::array<Transform*, 3> _pos = {&Safe().Child("bottom"), &Safe().Child("center"), &Safe().Child("top")};
     };
