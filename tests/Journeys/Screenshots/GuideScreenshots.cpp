@@ -26,6 +26,7 @@ protected:
         AwaitGuide(key);
         Wait(1.2f);
         Shoot(fmt::format("Guide-{}", key));
+        _shot.emplace(key);
     }
 
     void ShootAndFollow(std::initializer_list<std::string_view> keys)
@@ -41,14 +42,14 @@ protected:
     /// has been typed out.
     void ShootNewGuide()
     {
-        static constexpr std::array KEYS = {"GUIDE_1_0", "GUIDE_2_0",  "GUIDE_3_0", "GUIDE_4_0",
-                                            "GUIDE_9_0", "GUIDE_10_0", "GUIDE_11_0"};
+        static constexpr std::array KEYS = {"GUIDE_1_0", "GUIDE_2_0",  "GUIDE_3_0",
+                                            "GUIDE_4_0", "GUIDE_10_0", "GUIDE_11_0"};
         const auto says = [this](std::string_view key) {
             return IsOpen<GuideUI>() && Labelled(At<GuideUI>(), Localize(key)) != nullptr;
         };
         if (!IsOpen<GuideUI>() || std::ranges::any_of(_shot, says))
             return;
-        Wait(1.2f);
+        Wait(2);
         for (const std::string_view key : KEYS)
             if (!_shot.contains(key) && says(key))
             {
@@ -96,7 +97,7 @@ protected:
         WaitForClosed<RewardsUI>();
     }
 
-    /// The keys of the battle's guides shot so far.
+    /// The keys of the guides shot so far.
     std::set<std::string, std::less<>> _shot;
 };
 
