@@ -98,6 +98,31 @@ TEST_F(Overlays, AForcedGuideLetsOnlyItsTargetBeTapped)
     Wait(20);
 }
 
+TEST_F(Overlays, AGuideHandReachesUpFromBelowUnlessTheScreenEndsThere)
+{
+    const float halfHeight = CanvasManager::Instance().GetCanvasResolution().y / 2;
+    const struct
+    {
+        const char* name;
+        float y;  ///< From the middle of the screen.
+        bool fromBelow;
+    } cases[] = {{"middle", 0, true},
+                 {"low", 160 - halfHeight, false},
+                 {"foot", 60 - halfHeight, false},
+                 {"above the foot", 320 - halfHeight, true}};
+    for (const auto& c : cases)
+    {
+        RectTransform& control = AddButton(c.name, {0, c.y});
+        control.SetSize({300, 120});
+        ContinueGuide(Guide::FIRST_PET, 3, control);
+        Step();
+        const Rect hand = At<GuideUI>("hand/tilt").Children().front()->GetRect().WorldRect();
+        const float tip = control.Position().y;
+        EXPECT_EQ(hand.Center().y < tip, c.fromBelow) << c.name;
+        EXPECT_TRUE(hand.Min.y >= 0) << c.name << " leaves the screen";
+    }
+}
+
 TEST_F(Overlays, AGuideAtAPointEndsByATapOnItsHighlight)
 {
     StartGuide(Guide::FIRST_MONSTER, Target->Position()).SetCallback(Callback.AsStdFunction());
