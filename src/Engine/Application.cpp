@@ -44,7 +44,15 @@ Application::Application(Host host) : _host(std::move(host))
     if (runningHost)
         throw Error("An application is already running");
     runningHost = &_host;
-    _subsystems = std::make_unique<Subsystems>();
+    try
+    {
+        _subsystems = std::make_unique<Subsystems>();
+    }
+    catch (...)
+    {
+        runningHost = nullptr;  // A file that cannot be read ends the start, and the host may say why.
+        throw;
+    }
     Random::Seed(_host.Seed);
     RegisterEngineComponents();
 }

@@ -11,7 +11,8 @@ namespace LocalDevice
 class Device final : public Engine::NativeSide
 {
 public:
-    /// Keeps its identifiers and its store's ledger in `dataFolder`. Throws when that cannot be written.
+    /// Keeps its identifiers and its store's ledger in `dataFolder`. Throws when that cannot be written, or when one of
+    /// those files is there but cannot be read: the player would become someone else.
     explicit Device(const std::filesystem::path& dataFolder);
 
     std::shared_ptr<Engine::NativePeer> OpenClass(std::string_view name) override;

@@ -151,6 +151,27 @@ TEST_F(DeviceTest, ADamagedIdentifierIsReportedAndNeverHandedOut)
     EXPECT_THAT(Logged.Errors(), HasSubstr("device-id.damaged"));
 }
 
+TEST_F(DeviceTest, AFileThatCannotBeReadIsNamedAndKeptRatherThanReplaced)
+{
+    const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
+    for (const char* name : {"device-id", "vendor-id", "store.json"})
+    {
+        const fs::path file = Folder.Path() / name;
+        const fs::path kept = Folder.Path() / "kept";
+        if (exists(file))
+            rename(file, kept);
+        create_directories(file / "inner");
+        EXPECT_THAT([&] { Device{Folder.Path()}; }, testing::ThrowsMessage<Error>(HasSubstr(file.string())));
+        EXPECT_TRUE(exists(file / "inner")) << name;
+        EXPECT_FALSE(exists(fs::path(file.string() + ".damaged"))) << name;
+
+        remove_all(file);
+        if (exists(kept))
+            rename(kept, file);
+    }
+    EXPECT_EQ(Device(Folder.Path()).Facts().UniqueIdentifier, identifier);
+}
+
 TEST_F(DeviceTest, ADamagedLedgerIsSetAsideOrItsOrdersStillArrive)
 {
     OpenStore();

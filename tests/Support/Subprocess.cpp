@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <grp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -38,6 +39,24 @@ void RunInSubprocess(const std::function<void()>& body)
         ADD_FAILURE() << "The subprocess died: " << strsignal(WTERMSIG(status));
     else if (WEXITSTATUS(status) != EXIT_SUCCESS)
         ADD_FAILURE() << "The subprocess failed, as it reports above";
+}
+
+void RunUnprivileged(const std::vector<std::filesystem::path>& folders, const std::function<void()>& body)
+{
+    if (geteuid() != 0)
+        return body();
+
+    RunInSubprocess([&] {
+        constexpr uid_t NOBODY = 65534;
+        for (const std::filesystem::path& folder : folders)
+        {
+            ASSERT_EQ(lchown(folder.c_str(), NOBODY, NOBODY), 0) << folder;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+                ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0) << entry.path();
+        }
+        ASSERT_TRUE(setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0) << std::strerror(errno);
+        body();
+    });
 }
 
 void ExitSubprocess()

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace Testing
 {
 /// Runs `body` in a copy of this process and waits for it. What fails there fails the test here.
 /// This process must not have started a thread or drawn a picture.
 void RunInSubprocess(const std::function<void()>& body);
+
+/// Runs `body` as a user without privileges, to whom `folders` and all they hold are given first. Root may read and
+/// write whatever the permissions say, so a root process runs `body` in a subprocess, as another user.
+void RunUnprivileged(const std::vector<std::filesystem::path>& folders, const std::function<void()>& body);
 
 /// Ends the copy on the spot, with no destructor run.
 [[noreturn]] void ExitSubprocess();

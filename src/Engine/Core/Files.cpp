@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace Engine
@@ -15,31 +16,50 @@ namespace Engine
 namespace
 {
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+[[noreturn]] void CannotRead(const std::filesystem::path& file, int error)
+{
+    throw Error("Cannot read {}: {}", file.string(), std::strerror(error));
 }
 
-std::string ReadFile(const std::filesystem::path& file)
+/// None when there is no file.
+std::optional<std::string> ReadIfAny(const std::filesystem::path& file)
 {
     const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
+    if (!stream && errno == ENOENT)
+        return std::nullopt;
+    if (!stream)
+        CannotRead(file, errno);
+
     std::string bytes;
     std::error_code hasNoSize;
     if (const uintmax_t size = file_size(file, hasNoSize); !hasNoSize)
         bytes.reserve(size);
 
     char block[1 << 16];
-    while (stream && !std::feof(stream.get()) && !std::ferror(stream.get()))
+    while (!std::feof(stream.get()) && !std::ferror(stream.get()))
         bytes.append(block, std::fread(block, 1, sizeof block, stream.get()));
-
-    if (!stream || std::ferror(stream.get()))
-        throw Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+    if (std::ferror(stream.get()))
+        CannotRead(file, errno);
     return bytes;
+}
+}
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::optional<std::string> bytes = ReadIfAny(file);
+    if (!bytes)
+        CannotRead(file, ENOENT);
+    return std::move(*bytes);
 }
 
 void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read)
 {
+    const std::optional<std::string> bytes = ReadIfAny(file);
     try
     {
-        if (exists(file))
-            read(ReadFile(file));
+        if (bytes)
+            read(*bytes);
     }
     catch (const std::exception& error)
     {
@@ -54,8 +74,11 @@ void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes)
 {
+    // What a write that was cut short left, or a link put in its place, goes first: the temporary is always new.
     const std::string temporary = file.string() + ".tmp";
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        throw Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
         throw Error("Cannot write {}: {}", file.string(), std::strerror(errno));
 

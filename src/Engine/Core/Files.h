@@ -10,11 +10,13 @@ namespace Engine
 /// The whole file. Throws when it cannot be read.
 [[nodiscard]] std::string ReadFile(const std::filesystem::path& file);
 
-/// Hands the file, when there is one, to `read`. If that throws, the file is renamed to "<file>.damaged", and the
-/// outcome is reported.
+/// Hands the file, when there is one, to `read`. Content that `read` refuses by throwing is damage: the file is renamed
+/// to "<file>.damaged", and the outcome is reported. A file that cannot be read at all is no damage, since it may be
+/// whole: it stays as it is, and this throws, naming it.
 void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read);
 
-/// Replaces the file in one step, so that a crash leaves the old content or the new. Only the user can read it.
+/// Replaces the file in one step, so that a crash leaves the old content or the new. Only the user can read it. Neither
+/// the file nor its temporary "<file>.tmp" is ever written through a symbolic link: a link in their place is replaced.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// The folder of the running program.

@@ -12,7 +12,7 @@ namespace Engine
 class SettingsStore final : public Subsystem<SettingsStore>
 {
 public:
-    /// A damaged file is set aside and reported.
+    /// A damaged file is set aside and reported. Throws, naming the file, when it is there but cannot be read.
     explicit SettingsStore(std::filesystem::path file);
     ~SettingsStore();
 

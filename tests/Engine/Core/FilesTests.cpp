@@ -1,6 +1,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Files.h"
 #include "Support/LogCapture.h"
+#include "Support/Subprocess.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,66 @@ TEST(Files, AWriteThatFailsLeavesTheOldFileAndNoPartBehind)
     WriteFileAtomically(file, "new");
     EXPECT_EQ(ReadFile(file), "new");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Files, NoFileIsWrittenThroughALink)
+{
+    const Testing::TemporaryFolder folder;
+    const fs::path file = folder.Path() / "store.json";
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    for (const fs::path& link : {file, fs::path(file.string() + ".tmp")})
+    {
+        WriteFileAtomically(elsewhere, "another's");
+        create_symlink(elsewhere, link);
+        WriteFileAtomically(file, "new");
+        EXPECT_EQ(ReadFile(elsewhere), "another's") << link;
+        EXPECT_FALSE(is_symlink(file)) << link;
+        EXPECT_EQ(ReadFile(file), "new") << link;
+
+        // A link that leads nowhere makes no file where it leads.
+        remove(elsewhere);
+        remove(link);
+        create_symlink(elsewhere, link);
+        WriteFileAtomically(file, "newer");
+        EXPECT_FALSE(exists(symlink_status(elsewhere))) << link;
+        EXPECT_EQ(ReadFile(file), "newer") << link;
+        remove(file);
+    }
+}
+
+TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
+{
+    const Testing::TemporaryFolder folder;
+    const fs::path file = folder.Path() / "store.json";
+    Testing::RunUnprivileged({folder.Path()}, [&] {
+        const Testing::LogCapture logged;
+        const struct
+        {
+            const char* Kind;
+            std::function<void()> Make;
+        } cases[] = {
+            {"a folder", [&] { create_directories(file / "inner"); }},
+            {"no permission",
+             [&] {
+                 WriteFileAtomically(file, "{}");
+                 permissions(file, fs::perms::none);
+             }},
+        };
+        for (const auto& c : cases)
+        {
+            c.Make();
+            bool wasRead = false;
+            EXPECT_THAT([&] { ReadOrSetAside(file, [&](const std::string&) { wasRead = true; }); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr(file.string())))
+                << c.Kind;
+            EXPECT_FALSE(wasRead) << c.Kind;
+            EXPECT_TRUE(exists(file)) << c.Kind;
+            EXPECT_FALSE(exists(folder.Path() / "store.json.damaged")) << c.Kind;
+            remove_all(file);
+        }
+        ReadOrSetAside(file, [](const std::string&) { ADD_FAILURE() << "There is no file to read"; });
+        EXPECT_EQ(logged.Errors(), "");
+    });
 }
 
 TEST(Files, ADamagedFileIsSetAsideOrSaidToStay)

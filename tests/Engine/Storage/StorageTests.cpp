@@ -41,6 +41,16 @@ TEST_F(StorageTest, DamagedSettingsAreSetAsideAndReported)
     EXPECT_THAT(Logged.Errors(), testing::HasSubstr("settings.json.damaged"));
 }
 
+TEST_F(StorageTest, SettingsThatCannotBeReadAreNamedAndKept)
+{
+    const auto file = Folder.Path() / "settings.json";
+    App.reset();
+    create_directories(file / "inner");
+    EXPECT_THAT([&] { App.emplace(Host); }, testing::ThrowsMessage<Error>(testing::HasSubstr(file.string())));
+    EXPECT_TRUE(exists(file / "inner"));
+    EXPECT_FALSE(exists(Folder.Path() / "settings.json.damaged"));
+}
+
 TEST_F(StorageTest, MutatedSettingsAreEitherReadOrSetAside)
 {
     const auto file = Folder.Path() / "settings.json";
