@@ -65,11 +65,18 @@ void Play(const Options& options, const Settings& settings)
     const auto localServer = ChooseServer(options, host);
 
     Window window("Skarvel", options.ScreenSize);
+    std::string failure;
     host.Quit = [&window] { window.Close(); };
+    host.Fail = [&window, &failure](const std::string& reason) {
+        failure = reason;
+        window.Close();
+    };
     Application application(std::move(host));
     Log::Info("Skarvel {} starts", Application::Version());
     Game::SetUp::StartGame();
     window.Run(application);
+    if (!failure.empty())
+        throw Error("{}", failure);
     Log::Info("Skarvel ends");
 }
 }
@@ -89,6 +96,7 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& exception)
     {
+        Engine::Log::Write(Engine::LogLevel::Fatal, exception.what());
         fmt::print(stderr, "skarvel: {}\n", exception.what());
         return EXIT_FAILURE;
     }

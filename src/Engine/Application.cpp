@@ -6,6 +6,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Time.h"
@@ -123,5 +124,13 @@ void Application::OpenUrl(const std::string& url)
 void Application::Quit()
 {
     Invoke(GetHost().Quit);
+}
+
+void Application::Fail(const std::string& reason)
+{
+    if (GetHost().Fail)
+        return GetHost().Fail(reason);
+    Log::Error("{}", reason);
+    Quit();
 }
 }

@@ -1,3 +1,4 @@
+#include "Engine/Core/Files.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/SettingsStore.h"
 #include "Frameworks/Velkor.Runtime/Platform.h"
@@ -113,15 +114,40 @@ TEST_F(StartUp, NothingLoadsBeforeThePlayerHasConsented)
     EXPECT_TRUE(Platform::HaveDelaySendRequestPermissions());
 }
 
-TEST_F(StartUp, TheSplashStaysWhenTheArchivesCannotBePutInPlace)
+TEST_F(StartUp, TheGameEndsNamingTheFileWhenTheArchivesCannotBePutInPlace)
 {
     Host.Settings["version"] = "9.9.9";  // The package has no manifest for it.
-    AllowError("");
+    std::vector<std::string> failures;
+    Host.Fail = [&](const std::string& reason) { failures.push_back(reason); };
     Start();
     Wait(1);
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("can not copy manifest-9-9-9.byte from the package")));
     EXPECT_THAT(Logged.Text(), HasSubstr("Init False"));
     EXPECT_EQ(FSMManager::Instance().GetCurrent(), nullptr);
-    EXPECT_FALSE(SceneManager::FindObject("Splash")->GetTransform().Child("process/Text").IsActive());
+}
+
+TEST_F(StartUp, ArchivesDamagedBetweenTwoRunsAreCopiedAgain)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Host.DataFolder / "AssetBundles";
+    fs::path cut, changed;
+    create_directories(folder);
+    for (const fs::path& file : fs::directory_iterator(Host.PackageFolder))
+        if (const std::string name = file.filename(); name.starts_with("Data~~"))
+            WriteFileAtomically(cut = folder / name, ReadFile(file).substr(0, file_size(file) / 2));
+        else if (name.starts_with("Text~~"))
+        {
+            std::string bytes = ReadFile(file);
+            bytes.at(bytes.find("PK\x01\x02") + 16) ^= 1;  // a checksum in the zip's central directory
+            WriteFileAtomically(changed = folder / name, bytes);
+        }
+        else if (file.extension() == ".zip")
+            create_symlink(file, folder / name);
+
+    Boot();
+    EXPECT_TRUE(ReadFile(cut) == ReadFile(Host.PackageFolder / cut.filename()));
+    EXPECT_TRUE(ReadFile(changed) == ReadFile(Host.PackageFolder / changed.filename()));
+    EXPECT_THAT(Logged.Text(LogLevel::Warning), HasSubstr("can not open [Text], so it is copied again"));
 }
 
 TEST_F(StartUp, ARefusedLoginLeavesTheFullBarAndTheSupportButton)

@@ -1,6 +1,5 @@
 #include "Engine/Assets/ArchiveRequest.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 
 namespace Engine
@@ -34,7 +33,7 @@ std::shared_ptr<Archive> ArchiveRequest::Result()
     }
     catch (const Error& error)
     {
-        Log::Error("Cannot open an archive. {}", error.what());
+        _failure = error.what();
     }
     return _archive;
 }

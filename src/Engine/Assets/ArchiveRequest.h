@@ -19,14 +19,18 @@ public:
     [[nodiscard]] bool IsDone() const;
     [[nodiscard]] float Progress() const { return IsDone() ? 1 : 0; }
 
-    /// The open archive. Null when it is missing or damaged, which is logged as an error.
+    /// The open archive. Null when it is missing or damaged, for a reason that `Failure` gives.
     [[nodiscard]] std::shared_ptr<Archive> Result();
+
+    /// Why there is no archive, naming the file; empty until `Result` has failed.
+    [[nodiscard]] const std::string& Failure() const { return _failure; }
 
 private:
     explicit ArchiveRequest(std::future<ArchiveContents> contents);
 
     std::future<ArchiveContents> _contents;
     std::shared_ptr<Archive> _archive;
+    std::string _failure;
     int64_t _startFrame;
 };
 }

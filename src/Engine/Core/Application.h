@@ -40,6 +40,10 @@ public:
     /// Asks the host to end the run after this frame.
     static void Quit();
 
+    /// Ends the run after this frame, because the game cannot go on. The host tells the player why; a host that has no
+    /// way to is told to quit, and the reason is logged as an error.
+    static void Fail(const std::string& reason);
+
 private:
     struct Subsystems;
 

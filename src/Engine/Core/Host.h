@@ -32,6 +32,7 @@ struct Host
     std::function<std::chrono::system_clock::time_point()> Clock = std::chrono::system_clock::now;
     std::function<void(const std::string& url)> OpenUrl;
     std::function<void()> Quit;
+    std::function<void(const std::string& reason)> Fail;  ///< Ends the run because the game cannot go on.
 
     std::shared_ptr<NativeSide> Native;  ///< Without one, no native class can be opened.
     std::string TrustedCertificate;      ///< In PEM form; trusted beside the system's authorities.

@@ -32,6 +32,7 @@ spdlog::level::level_enum Severity(LogLevel level)
     {
     case LogLevel::Info: return spdlog::level::info;
     case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Fatal: return spdlog::level::critical;
     default: return spdlog::level::err;
     }
 }
@@ -43,7 +44,7 @@ void Log::Write(LogLevel level, std::string_view line)
     const std::scoped_lock lock(output.Mutex);
     if (output.Sink)
         output.Sink(level, line);
-    else if (level != LogLevel::Info)
+    else if (level != LogLevel::Info && level != LogLevel::Fatal)
         fmt::print(stderr, "{}\n", line);
 }
 
@@ -61,9 +62,13 @@ Log::Sink Log::FileSink(const std::filesystem::path& file, bool verbose)
     console->set_level(verbose ? spdlog::level::info : spdlog::level::warn);
 
     const auto logger = std::make_shared<spdlog::logger>("", spdlog::sinks_init_list{rotated, console});
+    const auto fileAlone = std::make_shared<spdlog::logger>("", rotated);
     logger->flush_on(spdlog::level::warn);
+    fileAlone->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
     spdlog::flush_every(std::chrono::seconds(1));
-    return [logger](LogLevel level, std::string_view line) { logger->log(Severity(level), line); };
+    return [logger, fileAlone](LogLevel level, std::string_view line) {
+        (level == LogLevel::Fatal ? fileAlone : logger)->log(Severity(level), line);
+    };
 }
 }

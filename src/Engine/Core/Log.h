@@ -14,6 +14,7 @@ enum class LogLevel
     Warning,
     Error,
     Uncaught,  ///< An error that ended a frame hook or an input handler.
+    Fatal,     ///< Why the program ends. The program tells the user itself, so only a file sink keeps this.
 };
 
 /// The program's log. Safe to write from any thread.

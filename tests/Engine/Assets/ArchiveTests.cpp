@@ -49,7 +49,7 @@ TEST_F(Archives, RequestsEndInTheNextFrame)
     EXPECT_FALSE(file.Result()->Load("none"));
     EXPECT_EQ(file.Result()->LoadAll().size(), 2u);
     EXPECT_FALSE(lost.Result());
-    EXPECT_THAT(Logged.Errors(), HasSubstr("lost"));
+    EXPECT_THAT(lost.Failure(), HasSubstr("lost"));
 }
 
 TEST_F(Archives, ReferencesLeadOnlyIntoOpenArchives)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Frameworks/Velkor/ABSystem/ABIndex.h"
 #include "Frameworks/Velkor/ABSystem/ABManager.h"
+
+namespace Engine
+{
+struct HttpTransfer;
+}
 
 namespace Velkor::ABSystem
 {
@@ -8,19 +14,25 @@ namespace Velkor::ABSystem
 class ABCopier : public std::enable_shared_from_this<ABCopier>
 {
 public:
-    /// Without `force`, a file that exists is kept, and costs no frame.
-    static void Copy(std::vector<std::string> files, bool force, ABManager::CopyCallback progress,
-                     ABManager::FinishCallback finish);
+    /// Empty when every file is in place; otherwise why the first that failed could not be copied, naming it.
+    using Finish = std::function<void(const std::string& failure)>;
+
+    /// Without `force`, a file that is there with the size that the manifest gives is kept, and costs no frame. One of
+    /// another size, or a folder in its place, is copied again.
+    static void Copy(std::vector<ABIndex::File> files, bool force, ABManager::CopyCallback progress, Finish finish);
+
+    /// Starts one file's copy. The target appears whole or not at all, so a copy cut short is made again later.
+    [[nodiscard]] static std::shared_ptr<const HttpTransfer> Send(const std::string& name);
 
 private:
     void CopyRemaining();
     void CopyBuildInToExtend(const std::string& name);
     void OnCopied(const std::string& name, const std::string& error);
 
-    std::vector<std::string> _files;
+    std::vector<ABIndex::File> _files;
     size_t _next = 0;
     bool _force = false;
     ABManager::CopyCallback _progress;
-    ABManager::FinishCallback _finish;
+    Finish _finish;
 };
 }

@@ -47,11 +47,11 @@ std::vector<std::string> ABIndex::GroupOf(std::string_view name) const
     return names;
 }
 
-std::vector<std::string> ABIndex::FileNames() const
+std::vector<ABIndex::File> ABIndex::Files() const
 {
-    std::vector<std::string> names;
+    std::vector<File> files;
     for (const ABManifestItem& item : _manifest.list())
-        names.push_back(item.filename());
-    return names;
+        files.push_back({item.filename(), item.size()});
+    return files;
 }
 }

@@ -10,6 +10,13 @@ namespace Velkor::ABSystem
 class ABIndex
 {
 public:
+    /// An archive's file, with its size in bytes; 0 when the manifest gives none.
+    struct File
+    {
+        std::string Name;
+        int64_t Size = 0;
+    };
+
     ABIndex() = default;
 
     /// Throws for a file that cannot be decrypted or parsed, for a repeated name, and for a file name that could lead
@@ -25,7 +32,7 @@ public:
     [[nodiscard]] std::vector<std::string> GroupOf(std::string_view name) const;
 
     /// In the manifest's order.
-    [[nodiscard]] std::vector<std::string> FileNames() const;
+    [[nodiscard]] std::vector<File> Files() const;
 
 private:
     ABManifest _manifest;

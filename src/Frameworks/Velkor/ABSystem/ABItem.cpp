@@ -1,6 +1,8 @@
 #include "Frameworks/Velkor/ABSystem/ABItem.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Net/HttpClient.h"
+#include "Frameworks/Velkor/ABSystem/ABCopier.h"
 
 namespace Velkor::ABSystem
 {
@@ -32,6 +34,8 @@ void ABItem::Update()
 {
     if (_netRequest)
         PollDownload();
+    else if (_copy)
+        PollCopy();
     else if (_request)
         PollRequest();
     else if (IsDone() && _rc == 0 && _pendingGroups == 0)
@@ -55,14 +59,46 @@ void ABItem::PollDownload()
     }
 }
 
+void ABItem::PollCopy()
+{
+    if (!_copy->IsDone)
+        return;
+    const auto copy = std::exchange(_copy, nullptr);
+    if (copy->Error.empty())
+        _request = ArchiveRequest::FromFile(_path);
+    else
+    {
+        _status = State::Ready;
+        Application::Fail(fmt::format("[ABManager] can not copy [{}] again from the package : {}", _name, copy->Error));
+    }
+}
+
 void ABItem::PollRequest()
 {
     _progress = std::max(_progress, _request->Progress());
     if (!_request->IsDone())
         return;
     _main = _request->Result();
+    const std::string error = _request->Failure();
     _request.reset();
-    _status = State::Ready;
+    if (_main)
+        _status = State::Ready;
+    else if (_isNetAsset)
+    {
+        Log::Error("[ABManager] can not open [{}] : {}", _name, error);
+        _status = State::Ready;
+    }
+    else if (!std::exchange(_copiedAgain, true))
+    {
+        Log::Warning("[ABManager] can not open [{}], so it is copied again from the package : {}", _name, error);
+        _copy = ABCopier::Send(std::filesystem::path(_path).filename());
+    }
+    else
+    {
+        _status = State::Ready;
+        Application::Fail(
+            fmt::format("[ABManager] can not open [{}], even as copied again from the package : {}", _name, error));
+    }
 }
 
 void ABItem::Close()

@@ -28,7 +28,8 @@ public:
     /// `path` is a file, or with `isNetAsset` an address.
     ABItem(std::string name, std::string path, bool isNetAsset);
 
-    /// Takes a reference. The first starts the load.
+    /// Takes a reference. The first starts the load. A local archive that cannot be opened is copied again from the
+    /// package and opened once more; when that fails too, the application is told to end.
     void Load();
 
     /// Gives a reference back. Assets that have been handed out live on with their users either way.
@@ -49,6 +50,7 @@ private:
     friend class ABGroup;
 
     void PollDownload();
+    void PollCopy();
     void PollRequest();
     void Close();
 
@@ -59,6 +61,8 @@ private:
     std::shared_ptr<Archive> _main;
     std::optional<ArchiveRequest> _request;
     std::shared_ptr<const HttpTransfer> _netRequest;
+    std::shared_ptr<const HttpTransfer> _copy;  ///< A local archive that could not be opened, copied again.
+    bool _copiedAgain = false;
     float _progress = 0;
     int _rc = 0;
     int _pendingGroups = 0;  ///< While a load waits for this archive it stays, even if it has been released.

@@ -1,5 +1,6 @@
 #include "Frameworks/Velkor/ABSystem/ABManager.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Net/Url.h"
@@ -33,35 +34,50 @@ void ABManager::Init(FinishCallback finish, CopyCallback progress)
     std::error_code reportedByTheCopy;
     create_directories(ABPathResolve::GetExtendAssetBundlePath(), reportedByTheCopy);
 
-    ABCopier::Copy({ABPathResolve::GetManifestName(false)}, true, progress, [this, finish, progress](bool copied) {
-        if (copied && InitManifest())
-            ABCopier::Copy(_index->FileNames(), false, progress, finish);
-        else
-            Invoke(finish, false);
-    });
+    // Without its archives the game cannot go on, and the package cannot be put in place again by waiting.
+    const auto end = [finish](const std::string& failure) {
+        if (!failure.empty())
+            Application::Fail(failure);
+        Invoke(finish, failure.empty());
+    };
+    ABCopier::Copy({{ABPathResolve::GetManifestName(false)}}, true, progress,
+                   [this, end, progress](const std::string& failure) {
+                       if (!failure.empty())
+                           return end(failure);
+                       if (const std::string unusable = InitManifest(); !unusable.empty())
+                           return end(unusable);
+                       ABCopier::Copy(_index->Files(), false, progress, end);
+                   });
 }
 
 void ABManager::Init(const std::string& cdn, FinishCallback finish)
 {
     _cdn = ABPathResolve::GetNetAssetBundlePath(cdn);
     const auto transfer = HttpClient::Send({RemoteAddress(ABPathResolve::GetManifestName(false))});
-    AsyncManager::Instance().WaitUntil([transfer] { return transfer->IsDone; },
-                                       [this, transfer, finish = std::move(finish)] {
-                                           Invoke(finish, transfer->Succeeded() &&
-                                                              IndexManifest([&] { return transfer->Body; }));
-                                       });
+    AsyncManager::Instance().WaitUntil(
+        [transfer] { return transfer->IsDone; },
+        [this, transfer, finish = std::move(finish)] {
+            const std::string unusable = transfer->Succeeded() ? IndexManifest([&] { return transfer->Body; }) : "";
+            if (!unusable.empty())
+                Log::Error("{}", unusable);
+            Invoke(finish, transfer->Succeeded() && unusable.empty());
+        });
 }
 
-bool ABManager::InitManifest()
+std::string ABManager::InitManifest()
 {
     const std::filesystem::path file = ABPathResolve::GetManifestPath();
-    if (exists(file))
-        return IndexManifest([&] { return ReadFile(file); });
-    Log::Info("[ABManager] can not find asset bundle manifest file!");
-    return false;
+    std::error_code unreadable;
+    if (!exists(file, unreadable) && !unreadable)
+    {
+        Log::Info("[ABManager] can not find asset bundle manifest file!");
+        return fmt::format("[ABManager] can not find asset bundle manifest file {}", file.string());
+    }
+    const std::string unusable = IndexManifest([&] { return ReadFile(file); });
+    return unusable.empty() ? "" : fmt::format("{} ({})", unusable, file.string());
 }
 
-bool ABManager::IndexManifest(const std::function<std::string()>& read)
+std::string ABManager::IndexManifest(const std::function<std::string()>& read)
 {
     try
     {
@@ -69,11 +85,10 @@ bool ABManager::IndexManifest(const std::function<std::string()>& read)
     }
     catch (const Error& error)
     {
-        Log::Error("[ABManager] can not use the asset bundle manifest : {}", error.what());
-        return false;
+        return fmt::format("[ABManager] can not use the asset bundle manifest : {}", error.what());
     }
     Log::Info("[ABManager] Init successfully");
-    return true;
+    return "";
 }
 
 bool ABManager::Contains(std::string_view name) const

@@ -29,7 +29,8 @@ public:
 
     using Manager::Init;
 
-    /// Copies the manifest, and every archive that is still missing, from the package to the writable folder.
+    /// Copies the manifest, and every archive that is missing or not of the manifest's size, from the package to the
+    /// writable folder. When that fails, the application is told to end with the reason, and then `finish` gets false.
     void Init(FinishCallback finish, CopyCallback progress);
 
     /// Takes the manifest, and later every archive, from a remote store instead.
@@ -81,8 +82,10 @@ private:
     void LoadAnyAssetAsync(const std::string& assetBundleName, const std::string& assetName,
                            std::function<void(const AssetPtr<Asset>&)> callback);
 
-    [[nodiscard]] bool InitManifest();
-    [[nodiscard]] bool IndexManifest(const std::function<std::string()>& read);
+    /// Empty when the working copy is indexed; otherwise why not, naming the file.
+    [[nodiscard]] std::string InitManifest();
+    /// Empty when indexed; otherwise why not.
+    [[nodiscard]] std::string IndexManifest(const std::function<std::string()>& read);
     [[nodiscard]] std::string RemoteAddress(std::string_view fileName) const;
 
     Request& StartRequest(const std::string& name);

@@ -19,7 +19,7 @@ TEST_F(DamagedManifest, IsRefusedOrNamesOnlyFilesOfTheArchiveFolder)
     const std::string key = ABEncryptResolve::GetKey();
     const std::string iv = ABEncryptResolve::GetIV();
     const std::string sound = Engine::ReadFile(Host.PackageFolder / ABPathResolve::GetManifestName(false));
-    ASSERT_FALSE(ABIndex(sound).FileNames().empty());
+    ASSERT_FALSE(ABIndex(sound).Files().empty());
 
     std::vector<std::string> manifests = Testing::Mutations(sound, 150);
     for (const std::string& plain : Testing::Mutations(Utils::AESUtil::Decrypt(sound, key, iv), 300))
@@ -31,8 +31,11 @@ TEST_F(DamagedManifest, IsRefusedOrNamesOnlyFilesOfTheArchiveFolder)
     {
         try
         {
-            for (const std::filesystem::path file : ABIndex(manifest).FileNames())
+            for (const ABIndex::File& listed : ABIndex(manifest).Files())
+            {
+                const std::filesystem::path file = listed.Name;
                 ASSERT_TRUE(file.has_filename() && !file.has_parent_path()) << file;
+            }
         }
         catch (const Engine::Error&)
         {

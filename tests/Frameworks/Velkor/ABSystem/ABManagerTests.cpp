@@ -12,6 +12,7 @@
 #include "Frameworks/Velkor/Utils/AESUtil.h"
 #include "Frameworks/Velkor/Utils/SceneUtils.h"
 #include "Support/FrameworkTest.h"
+#include "Support/Subprocess.h"
 #include "Velkor/ABManifestItem.pb.h"
 
 #include <google/protobuf/text_format.h>
@@ -33,6 +34,7 @@ protected:
     Archives()
     {
         Host.Settings["version"] = "1.4.12-b";
+        Host.Fail = [this](const std::string& reason) { Failures.push_back(reason); };
         Host.PackageFolder = Store.Path() / "StreamingAssets/AssetBundles";
         create_directories(Host.PackageFolder);
         for (const auto& [name, file] : {std::pair{"A", "a"}, {"B", "b"}, {"C", "c"}})
@@ -82,7 +84,18 @@ protected:
 
     static bool IsOpen(const std::string& name) { return Archive::FindAnywhere(name + "/name") != nullptr; }
 
+    /// THREE, with the size of each archive.
+    [[nodiscard]] std::string Sized() const
+    {
+        const auto size = [&](const char* file) { return file_size(Host.PackageFolder / file); };
+        return fmt::format(R"(list {{ name: "A" fileName: "a" size: {} dependencies: "B" }}
+                              list {{ name: "B" fileName: "b" size: {} dependencies: "C" }}
+                              list {{ name: "C" fileName: "c" size: {} }})",
+                           size("a"), size("b"), size("c"));
+    }
+
     Testing::TemporaryFolder Store;
+    std::vector<std::string> Failures;  ///< Why the application was told to end.
 };
 
 TEST_F(Archives, AnOverrideIsFilledUpFromTheDefaultKey)
@@ -146,7 +159,7 @@ TEST_F(Archives, ABadManifestFailsTheStartUp)
         EXPECT_FALSE(StartArchives()) << rest;
         EXPECT_FALSE(Manager().Contains("A")) << rest;
     }
-    EXPECT_THAT(Logged.Errors(), HasSubstr("[A] is listed twice"));
+    EXPECT_THAT(Failures, testing::Contains(HasSubstr("[A] is listed twice")));
     Start("");
 }
 
@@ -195,16 +208,122 @@ TEST_F(Archives, AssetsArriveAFrameAfterTheirArchiveOrAsNone)
     EXPECT_EQ(Events.Take(), "A none none name");
 }
 
-TEST_F(Archives, ADamagedArchiveIsReportedAndNeverCallsBack)
+TEST_F(Archives, ADamagedCopyIsCopiedAgainFromThePackage)
 {
-    Start();
-    WriteFileAtomically(Copy("c"), "damaged");
-    RequestText("C");
-    Manager().LoadAllAssetsAsync("C", [](const auto&) { Events.Note("all"); });
-    Step(5);
-    EXPECT_EQ(Events.Take(), "");
-    EXPECT_THAT(Logged.Errors(), HasSubstr("[ABManager] can not load asset form unready asset bundle [name]\n"
-                                           "[ABManager] can not load asset form unready asset bundle\n"));
+    namespace fs = std::filesystem;
+    const std::string whole = ReadFile(Host.PackageFolder / "c");
+    std::string changed = whole;
+    changed.at(changed.find("PK\x01\x02") + 16) ^= 1;  // a checksum in the zip's central directory
+    const auto write = [](std::string bytes) {
+        return [bytes](const fs::path& file) { WriteFileAtomically(file, bytes); };
+    };
+    const struct
+    {
+        const char* Damage;
+        bool WhileRunning;
+        std::function<void(const fs::path&)> Apply;
+    } cases[] = {
+        {"cut short", false, write(whole.substr(0, whole.size() / 2))},
+        {"bytes changed", false, write(changed)},
+        {"emptied", false, write("")},
+        {"made a folder", false,
+         [](const fs::path& file) {
+             remove(file);
+             create_directories(file / "inner");
+         }},
+        {"unreadable", false, [](const fs::path& file) { permissions(file, fs::perms::none); }},
+        {"removed", true, [](const fs::path& file) { remove(file); }},
+        {"cut short", true, write(whole.substr(0, whole.size() / 2))},
+    };
+    Ship(Sized().c_str());
+    Testing::RunUnprivileged({Folder.Path(), Store.Path()}, [&] {
+        for (const auto& c : cases)
+        {
+            ASSERT_TRUE(StartArchives()) << c.Damage;
+            if (!c.WhileRunning)
+                c.Apply(Copy("c"));
+            ASSERT_TRUE(StartArchives()) << c.Damage;
+            if (c.WhileRunning)
+                c.Apply(Copy("c"));
+
+            RequestText("C");
+            Step(5);
+            EXPECT_EQ(Events.Take(), "C") << c.Damage << (c.WhileRunning ? " while running" : "");
+            EXPECT_TRUE(ReadFile(Copy("c")) == whole) << c.Damage;
+            Manager().UnloadAB("C");
+            Step();
+        }
+        EXPECT_THAT(Failures, testing::IsEmpty());
+        EXPECT_EQ(Logged.Errors(), "");
+    });
+}
+
+TEST_F(Archives, WhenThePackagesOwnCopyFailsTooTheGameEndsNamingTheArchive)
+{
+    const struct
+    {
+        const char* Package;
+        bool IsMissing;
+        const char* Reason;
+    } cases[] = {
+        {"damaged", false, "can not open [C], even as copied again from the package : The archive "},
+        {"missing", true, "can not copy [C] again from the package : "},
+    };
+    for (const auto& c : cases)
+    {
+        Start();
+        if (c.IsMissing)
+            remove(Host.PackageFolder / "c");
+        else
+            WriteFileAtomically(Host.PackageFolder / "c", "damaged");
+        WriteFileAtomically(Copy("c"), "damaged");
+        RequestText("C");
+        Manager().LoadAllAssetsAsync("C", [](const auto&) { Events.Note("all"); });
+        Step(5);
+
+        EXPECT_EQ(Events.Take(), "") << c.Package;
+        ASSERT_THAT(Failures, testing::SizeIs(1)) << c.Package;
+        EXPECT_THAT(Failures[0], HasSubstr(c.Reason));
+        EXPECT_THAT(Failures[0], HasSubstr(c.IsMissing ? "c" : Copy("c").string()));
+        EXPECT_THAT(Logged.Errors(), HasSubstr("[ABManager] can not load asset form unready asset bundle [name]\n"
+                                               "[ABManager] can not load asset form unready asset bundle\n"));
+        Failures.clear();
+        Manager().Dispose();
+    }
+}
+
+TEST_F(Archives, TheStartUpEndsTheGameNamingWhatCannotBePutInPlace)
+{
+    namespace fs = std::filesystem;
+    const fs::path manifest = ABPathResolve::GetManifestPath();
+    const struct
+    {
+        const char* Fault;
+        std::function<void()> Make;
+        std::string Named;
+    } cases[] = {
+        {"no manifest in the package", [&] { remove(Host.PackageFolder / manifest.filename()); }, manifest.filename()},
+        {"a manifest that cannot be decrypted", [&] { ShipBytes("not whole blocks!"); }, manifest},
+        {"a manifest made a folder", [&] { create_directories(manifest / "inner"); }, manifest},
+        {"an archive folder that cannot be written",
+         [&] {
+             remove_all(ABPathResolve::GetExtendAssetBundlePath());
+             WriteFileAtomically(ABPathResolve::GetExtendAssetBundlePath(), "");
+         },
+         manifest},
+        {"an archive missing from the package", [&] { remove(Host.PackageFolder / "b"); }, "copy b from the package"},
+    };  // This last, since it changes the package for good.
+    for (const auto& c : cases)
+    {
+        Ship(THREE);
+        c.Make();
+        EXPECT_FALSE(StartArchives()) << c.Fault;
+        ASSERT_THAT(Failures, testing::SizeIs(1)) << c.Fault;
+        EXPECT_THAT(Failures[0], HasSubstr(c.Named)) << c.Fault;
+
+        Failures.clear();
+        remove_all(ABPathResolve::GetExtendAssetBundlePath());
+    }
 }
 
 TEST_F(Archives, AnArchiveStaysUntilItsLastReleaseAndItsLastPendingLoad)

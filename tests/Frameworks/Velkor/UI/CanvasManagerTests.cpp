@@ -297,8 +297,13 @@ TEST_F(Screens, AViewThatFailsClosesItsScreen)
 
 TEST_F(Screens, ADamagedArchiveClosesItsScreen)
 {
+    // A folder in an archive's place cannot be copied over, so the archive stays damaged.
     for (const auto& file : std::filesystem::directory_iterator(ABPathResolve::GetExtendAssetBundlePath()))
-        resize_file(file.path(), 1);
+        if (file.path().extension() == ".zip")
+        {
+            remove(file.path());
+            create_directory(file.path());
+        }
     Open<Probe<'A'>>();
     EXPECT_EQ(Events.Take(), "start close hide");
     EXPECT_THAT(Logged.Errors(), HasSubstr("unready asset bundle [Plain]"));
