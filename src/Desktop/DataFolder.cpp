@@ -33,7 +33,7 @@ DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path.empty() ?
         fs::permissions(_path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
 
     if (!error && access(_path.c_str(), W_OK) == 0)
-        _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (_lock < 0)
         throw Engine::Error("Cannot write to the data folder {}: {}", _path.string(),
                             error ? error.message() : std::generic_category().message(errno));
@@ -48,5 +48,12 @@ DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path.empty() ?
 DataFolder::~DataFolder()
 {
     close(_lock);
+}
+
+bool DataFolder::OthersMayWrite() const
+{
+    std::error_code unknown;
+    const fs::perms permissions = fs::status(_path, unknown).permissions();
+    return !unknown && (permissions & (fs::perms::group_write | fs::perms::others_write)) != fs::perms::none;
 }
 }

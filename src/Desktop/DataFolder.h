@@ -16,6 +16,9 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
 
+    /// Whether users other than this one may write in the folder: the group, or everyone.
+    [[nodiscard]] bool OthersMayWrite() const;
+
 private:
     std::filesystem::path _path;
     int _lock = -1;

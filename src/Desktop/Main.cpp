@@ -50,6 +50,8 @@ void Play(const Options& options, const Settings& settings)
 {
     const DataFolder folder(options.DataFolder);
     Log::SetSink(Log::FileSink(folder.Path() / "skarvel.log", options.Verbose));
+    if (folder.OthersMayWrite())
+        Log::Warning("Other users may write to the data folder {}, and so change the saves", folder.Path().string());
 
     Host host{
         .DataFolder = folder.Path(),

@@ -10,6 +10,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Runs the real program from a folder of its own, with no display.
 class Program : public testing::Test
@@ -56,6 +57,9 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"("$skarvel" --server http://example.org)", "https://"},
         {R"("$skarvel" --server https://example.org --ca-file absent.pem)", "absent.pem"},
         {R"(mkdir worn && seq 999 >worn/players.db && "$skarvel" --data-dir worn)", "players.db"},
+        {R"(mkdir -p unread/device-id && "$skarvel" --data-dir unread)", "unread/device-id: Is a directory"},
+        {R"(mkdir linked && ln -s ../elsewhere linked/skarvel.log && "$skarvel" --data-dir linked)",
+         "linked/skarvel.log: it is a symbolic link"},
         {R"("$skarvel")", "no display"},
     };
     for (const auto& c : cases)
@@ -64,6 +68,17 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         EXPECT_THAT(Output, HasSubstr(c.Reason));
         EXPECT_EQ(std::ranges::count(Output, '\n'), 1) << Output;
     }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Folder.Path() / "elsewhere"))) << "written through the log's link";
+}
+
+TEST_F(Program, WarnsOfADataFolderThatOthersMayWrite)
+{
+    Run(R"(mkdir -m 777 shared && touch shared/players.db && "$skarvel" --data-dir shared)");
+    EXPECT_THAT(Output, HasSubstr("Other users may write to the data folder"));
+    EXPECT_THAT(Engine::ReadFile(Folder.Path() / "shared/skarvel.log"), HasSubstr("Other users may write"));
+
+    Run(R"(mkdir -m 755 private && touch private/players.db && "$skarvel" --data-dir private)");
+    EXPECT_THAT(Output, Not(HasSubstr("Other users")));
 }
 
 TEST_F(Program, KeepsItsLogInAPrivateFolderUnderTheUsersData)

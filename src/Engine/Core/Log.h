@@ -47,7 +47,7 @@ public:
     static void SetSink(Sink sink);
 
     /// A sink that writes a rotated file, flushed every second, and repeats warnings and errors on stderr: every line
-    /// when `verbose`.
+    /// when `verbose`. It never writes through a symbolic link, and throws when one is in the file's place.
     [[nodiscard]] static Sink FileSink(const std::filesystem::path& file, bool verbose);
 };
 }

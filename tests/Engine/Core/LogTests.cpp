@@ -1,0 +1,26 @@
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+namespace fs = std::filesystem;
+
+TEST(LogFile, TurnsOverWhenFullAndKeepsTwoOlderFiles)
+{
+    const Testing::TemporaryFolder folder;
+    const Log::Sink sink = Log::FileSink(folder.Path() / "skarvel.log", false);
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 4 * 4300 * 3; ++i)
+        sink(LogLevel::Info, i % 4300 == 0 ? fmt::format("line {}", i) : line);
+    sink(LogLevel::Warning, "the last");
+
+    for (const char* file : {"skarvel.log", "skarvel.1.log", "skarvel.2.log"})
+        EXPECT_LE(fs::file_size(folder.Path() / file), 4u << 20) << file;
+    EXPECT_FALSE(exists(folder.Path() / "skarvel.3.log"));
+    EXPECT_THAT(ReadFile(folder.Path() / "skarvel.log"), testing::EndsWith("the last\n"));
+    EXPECT_THAT(ReadFile(folder.Path() / "skarvel.2.log"), testing::Not(testing::HasSubstr("line 0\n")));
+}
+}
