@@ -2,10 +2,12 @@
 
 #include "Engine/Net/HttpTransfer.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace httplib
@@ -15,10 +17,16 @@ class Server;
 
 namespace Testing
 {
-/// A plain HTTP server on a free port, which records its requests and gives the answers that a test sets.
+/// An HTTP server on a free port, which records its requests and gives the answers that a test sets.
 class LoopbackServer
 {
 public:
+    enum class Scheme
+    {
+        Http,
+        Https,  ///< With a certificate of its own, for 127.0.0.1.
+    };
+
     struct Request
     {
         std::string Method;
@@ -34,12 +42,14 @@ public:
         int Status = 200;
         std::string Body;
         std::vector<Engine::HttpHeaders::Field> Headers;
+        /// When set, the body goes out without a length: a byte at a time, this far apart, or in large pieces at once.
+        std::optional<std::chrono::milliseconds> Pace = {};
     };
 
     /// Runs on one of the server's threads, one call at a time.
     using Handler = std::function<Response(const Request&)>;
 
-    LoopbackServer();
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     /// A path with no answer gets 404.
@@ -48,6 +58,8 @@ public:
 
     /// "localhost" reaches the same server under another name.
     [[nodiscard]] std::string Url(std::string_view path = "", std::string_view host = "127.0.0.1") const;
+    /// Empty over plain HTTP.
+    [[nodiscard]] const std::string& CertificatePem() const { return _certificatePem; }
 
     [[nodiscard]] std::vector<Request> Requests() const;
 
@@ -57,6 +69,8 @@ private:
     mutable std::recursive_mutex _mutex;
     std::map<std::string, Handler> _handlers;
     std::vector<Request> _requests;
+    std::string _scheme;
+    std::string _certificatePem;
     std::unique_ptr<httplib::Server> _server;
     int _port;
     std::jthread _thread;

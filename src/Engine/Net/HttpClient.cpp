@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Net/Url.h"
 
 #include <curl/curl.h>
@@ -69,7 +70,7 @@ public:
         transfer.Status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
         if (result != CURLE_OK)
         {
-            transfer.Error = curl_easy_strerror(result);
+            transfer.Error = Describe(result);
             return;
         }
 
@@ -100,8 +101,8 @@ private:
     void SetRoute()
     {
         Set(CURLOPT_URL, _request.Url.c_str());
-        Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_PROTOCOLS_STR, _request.HttpsOnly ? "https" : "http,https,file");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.HttpsOnly ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, _request.RedirectLimit > 0 ? 1L : 0L);
         Set(CURLOPT_MAXREDIRS, static_cast<long>(_request.RedirectLimit));
         if (IsLoopback(Url::Host(_request.Url)))
@@ -154,6 +155,18 @@ private:
         else
             headers.AddLine(line);
         return size;
+    }
+
+    [[nodiscard]] std::string Describe(CURLcode result) const
+    {
+        if (_request.HttpsOnly && result == CURLE_UNSUPPORTED_PROTOCOL)
+        {
+            const char* reason =
+                Url::Scheme(_request.Url) == "https" ? "A redirect leads away from https" : "The address is not https";
+            Log::Warning("Refused a transfer. {}", reason);
+            return reason;
+        }
+        return curl_easy_strerror(result);
     }
 
     void WriteTarget()

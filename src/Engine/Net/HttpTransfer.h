@@ -24,6 +24,9 @@ struct HttpRequest
 
     /// With 0, a redirect is itself the answer.
     int RedirectLimit = 32;
+
+    /// Refuses, as a failed transfer, an address or a redirect that is not https.
+    bool HttpsOnly = false;
 };
 
 /// How a request stands. It changes only between frames.

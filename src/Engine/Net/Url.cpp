@@ -34,6 +34,12 @@ std::string Component(const Parsed& url, CURLUPart which)
     curl_url_get(url.get(), which, &text, 0);
     return Adopt(text);
 }
+
+std::string Lower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
 }
 
 std::string FromFile(const std::filesystem::path& file)
@@ -49,11 +55,14 @@ std::string Escape(std::string_view value)
     return value.empty() ? "" : Adopt(curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())));
 }
 
+std::string Scheme(const std::string& url)
+{
+    return Lower(Component(Parse({url.c_str()}), CURLUPART_SCHEME));
+}
+
 std::string Host(const std::string& url)
 {
-    std::string host = Component(Parse({url.c_str()}), CURLUPART_HOST);
-    std::ranges::transform(host, host.begin(), [](unsigned char c) { return std::tolower(c); });
-    return host;
+    return Lower(Component(Parse({url.c_str()}), CURLUPART_HOST));
 }
 
 std::string ResolveWeb(const std::string& base, const std::string& reference)

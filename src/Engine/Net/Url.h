@@ -12,6 +12,9 @@ namespace Engine::Url
 /// Percent-encodes a value for a query or a form.
 [[nodiscard]] std::string Escape(std::string_view value);
 
+/// The scheme in lower case, such as "https". Empty for a text that is no URL.
+[[nodiscard]] std::string Scheme(const std::string& url);
+
 /// The host name in lower case, without scheme and port. Empty for a text that is no URL.
 [[nodiscard]] std::string Host(const std::string& url);
 

@@ -86,7 +86,7 @@ void NetManager::SendPostJson(std::string url, std::string data, std::string coo
 void NetManager::SendPost(Request request)
 {
     Log::Info("SendPost {}", WithoutQuery(request.Url));
-    HttpRequest post{request.Url, HttpMethod::Post, request.Data};
+    HttpRequest post{.Url = request.Url, .Method = HttpMethod::Post, .Body = request.Data, .HttpsOnly = true};
     if (!request.Cookie.empty())
         post.Headers.Set("Cookie", request.Cookie);
 

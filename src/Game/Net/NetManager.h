@@ -19,7 +19,8 @@ namespace Game
 /// The transport: posts a body, retries a failed transfer, and logs in again when the cookie has expired. The wait
 /// screen is up while any request is in flight.
 ///
-/// A callback runs on success only, and may be empty. An empty cookie sends no header.
+/// A callback runs on success only, and may be empty. An empty cookie sends no header. Requests go only to https
+/// addresses.
 class NetManager
 {
 public:

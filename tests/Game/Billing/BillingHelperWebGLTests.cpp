@@ -17,6 +17,7 @@ protected:
     MiniGameStore()
     {
         Host.Settings["orderServerUrl"] = Orders.Url("/");
+        Host.TrustedCertificate += Orders.CertificatePem();
         HoldOrders("");
         Orders.On("/create",
                   {200, R"({"sign": "s3cret", "data": {"offerId": "9", "env": 0}, "Out_trade_no": "no&1"})"});
@@ -42,7 +43,7 @@ protected:
 
     [[nodiscard]] std::string LastTarget() const { return Orders.Requests().back().Target; }
 
-    LoopbackServer Orders;
+    LoopbackServer Orders{LoopbackServer::Scheme::Https};
     std::string DevicePlatform = "android";
     bool HasSession = true;
     std::vector<std::string> Asked;  ///< What the mini-game platform was last given.

@@ -1,7 +1,11 @@
 #include "Game/Net/NetManager.h"
 
+#include "Engine/Core/Files.h"
+#include "Engine/Net/Url.h"
 #include "Game/UI/NetLoadingUI.h"
 #include "Game/UI/TipsUI.h"
+#include "Support/LoopbackServer.h"
+#include "Support/NamedMessage.h"
 #include "Support/OnlineTest.h"
 #include "pb/clientmsgtype.pb.h"
 
@@ -167,6 +171,66 @@ TEST_F(Transport, TheJsonFormPassesObjectsOnlyAndLogsNoSignature)
     EXPECT_EQ(TimesLogged("secret"), 0);
     EXPECT_EQ(TimesLogged(R"("price": 6)"), 1);
     EXPECT_EQ(TimesLogged("got exception when convert to json "), 2);
+}
+
+/// Servers that the balance server might name in place of the game server.
+class HostileServer : public Transport
+{
+protected:
+    using Answer = Testing::LoopbackServer::Response;
+
+    HostileServer() { Host.TrustedCertificate += Secure.CertificatePem(); }
+
+    /// Has the balance server send the next login to `address`.
+    void NameGameServer(const std::string& address)
+    {
+        const auto answer = Testing::ParseNamed(
+            "SERVER_RESULT", fmt::format("Result: SUCCESS ServerAddr: '{}' Cookie: 'c' OpenId: 'o'", address));
+        Server.Answer("SERVER", {200, answer->SerializeAsString()});
+    }
+
+    Testing::LoopbackServer Plain;
+    Testing::LoopbackServer Secure{Testing::LoopbackServer::Scheme::Https};
+};
+
+TEST_F(HostileServer, TheGameGoesOnlyToHttpsAddressesAndNeverLeavesHttps)
+{
+    const std::string login =
+        Testing::ParseNamed("LOGIN_RESULT", "Result: SUCCESS Role { Uid: 7 }")->SerializeAsString();
+    const auto file = Folder.Path() / "game/op/C_GS_LOGIN";
+    create_directories(file.parent_path());
+    WriteFileAtomically(file, login);
+    Plain.On("/op/C_GS_LOGIN", {200, login});
+    Secure.On("/to-plain/op/C_GS_LOGIN", {307, "", {{"Location", Plain.Url("/op/C_GS_LOGIN")}}});
+    Secure.On("/to-file/op/C_GS_LOGIN", {307, "", {{"Location", Url::FromFile(file)}}});
+
+    const struct
+    {
+        const char* what;
+        std::string address;
+        int triedSecurely;
+    } cases[] = {
+        {"a file", Url::FromFile(Folder.Path() / "game"), 0},
+        {"plain http", Plain.Url(), 0},
+        {"a redirect to plain http", Secure.Url("/to-plain"), 4},
+        {"a redirect to a file", Secure.Url("/to-file"), 4},
+    };
+    const auto logins = [this] {
+        return std::ranges::count_if(Secure.Requests(), [](const auto& r) { return r.Path.ends_with("C_GS_LOGIN"); });
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto secureLogins = logins();
+        const size_t warnings = Logged.Text(LogLevel::Warning).size();
+        NameGameServer(c.address);
+        Save.Login([] { FAIL() << "logged in"; });
+        Run(16);
+
+        EXPECT_EQ(logins(), secureLogins + c.triedSecurely);  // Refused like a failed transfer, so tried again.
+        EXPECT_THAT(Logged.Text(LogLevel::Warning).substr(warnings), testing::HasSubstr("Refused a transfer"));
+    }
+    EXPECT_EQ(Plain.Requests().size(), 0);
 }
 }
 }
