@@ -33,6 +33,7 @@ public:
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
         SetRoute();
+        SetLimits();
         SetContent();
         SetReceivers();
     }
@@ -132,17 +133,35 @@ private:
         Set(CURLOPT_HTTPHEADER, _headers);
     }
 
+    void SetLimits()
+    {
+        if (_request.TimeLimit.count() > 0)
+            Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.TimeLimit.count()));
+        // This one is told by the length that an answer announces; ReceiveBody holds the others to it.
+        if (_request.MaxBodyBytes > 0)
+            Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.MaxBodyBytes));
+    }
+
     void SetReceivers()
     {
-        Set(CURLOPT_WRITEDATA, _transfer.get());
+        Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
         Set(CURLOPT_HEADERDATA, _transfer.get());
         Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
     }
 
-    static size_t ReceiveBody(char* bytes, size_t, size_t size, void* transfer)
+    static size_t ReceiveBody(char* bytes, size_t, size_t size, void* job)
     {
-        static_cast<HttpTransfer*>(transfer)->Body.append(bytes, size);
+        Job& self = *static_cast<Job*>(job);
+        std::string& body = self._transfer->Body;
+        const size_t limit = self._request.MaxBodyBytes;
+        if (limit > 0 && size > limit - body.size())
+        {
+            self._tooLarge = true;
+            std::string().swap(body);
+            return 0;  // Ends the transfer.
+        }
+        body.append(bytes, size);
         return size;
     }
 
@@ -159,6 +178,8 @@ private:
 
     [[nodiscard]] std::string Describe(CURLcode result) const
     {
+        if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            return fmt::format("The answer is longer than {} bytes", _request.MaxBodyBytes);
         if (_request.HttpsOnly && result == CURLE_UNSUPPORTED_PROTOCOL)
         {
             const char* reason =
@@ -185,6 +206,7 @@ private:
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     bool _started = false;
+    bool _tooLarge = false;
     HttpRequest _request;
     std::shared_ptr<HttpTransfer> _transfer = std::make_shared<HttpTransfer>();
 };

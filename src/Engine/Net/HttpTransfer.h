@@ -2,6 +2,7 @@
 
 #include "Engine/Net/HttpHeaders.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace Engine
@@ -27,6 +28,10 @@ struct HttpRequest
 
     /// Refuses, as a failed transfer, an address or a redirect that is not https.
     bool HttpsOnly = false;
+    /// A transfer that has not ended this long after it began fails. Zero for no limit.
+    std::chrono::milliseconds TimeLimit{0};
+    /// An answer whose body grows beyond this fails, and its bytes are let go. Zero for no limit.
+    size_t MaxBodyBytes = 0;
 };
 
 /// How a request stands. It changes only between frames.

@@ -86,7 +86,12 @@ void NetManager::SendPostJson(std::string url, std::string data, std::string coo
 void NetManager::SendPost(Request request)
 {
     Log::Info("SendPost {}", WithoutQuery(request.Url));
-    HttpRequest post{.Url = request.Url, .Method = HttpMethod::Post, .Body = request.Data, .HttpsOnly = true};
+    HttpRequest post{.Url = request.Url,
+                     .Method = HttpMethod::Post,
+                     .Body = request.Data,
+                     .HttpsOnly = true,
+                     .TimeLimit = ATTEMPT_LIMIT,
+                     .MaxBodyBytes = MAX_ANSWER_BYTES};
     if (!request.Cookie.empty())
         post.Headers.Set("Cookie", request.Cookie);
 

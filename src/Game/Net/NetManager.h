@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,7 +21,7 @@ namespace Game
 /// screen is up while any request is in flight.
 ///
 /// A callback runs on success only, and may be empty. An empty cookie sends no header. Requests go only to https
-/// addresses.
+/// addresses, and an attempt that runs too long or is answered at too great a length fails like a lost connection.
 class NetManager
 {
 public:
@@ -30,6 +31,8 @@ public:
 
     static constexpr int MAX_RETRY_COUNT = 3;
     static constexpr std::array<int, MAX_RETRY_COUNT> RETRY_WAITS = {2, 4, 8};  ///< Seconds of game time.
+    static constexpr std::chrono::seconds ATTEMPT_LIMIT{30};                    ///< From its start, in real time.
+    static constexpr size_t MAX_ANSWER_BYTES = 64 << 20;
 
     static NetManager& Instance();
 

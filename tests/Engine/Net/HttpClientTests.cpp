@@ -77,6 +77,42 @@ TEST_F(HttpClientTest, FollowsRedirectsOnlyWhenAskedAndNeverToAFile)
     EXPECT_FALSE(Fetch({Server.Url("/local")}).Succeeded());
 }
 
+TEST_F(HttpClientTest, EndsATransferThatRunsTooLongOrIsAnsweredAtTooGreatALength)
+{
+    using namespace std::chrono_literals;
+    using Answer = Testing::LoopbackServer::Response;
+    constexpr size_t LIMIT = 1000;
+    const struct
+    {
+        const char* what;
+        Answer answer;
+        std::chrono::milliseconds timeLimit;
+        size_t maxBodyBytes;
+        bool succeeds;
+    } cases[] = {
+        {"a trickle", {200, "abcdefgh", {}, 100ms}, 300ms, 0, false},
+        {"a short trickle", {200, "ab", {}, 10ms}, 2000ms, 0, true},
+        {"a long answer", {200, std::string(LIMIT + 1, 'x')}, 0ms, LIMIT, false},
+        {"a long answer without a length", {200, std::string(LIMIT + 1, 'x'), {}, 0ms}, 0ms, LIMIT, false},
+        {"an answer as long as allowed", {200, std::string(LIMIT, 'x'), {}, 0ms}, 0ms, LIMIT, true},
+    };
+    for (const auto& c : cases)
+    {
+        Server.On("/", c.answer);
+        const HttpTransfer answer =
+            Fetch({.Url = Server.Url("/"), .TimeLimit = c.timeLimit, .MaxBodyBytes = c.maxBodyBytes});
+        EXPECT_EQ(answer.Succeeded(), c.succeeds) << c.what;
+        if (c.succeeds)
+        {
+            EXPECT_EQ(answer.Body, c.answer.Body) << c.what;
+        }
+        else if (c.maxBodyBytes > 0)
+        {
+            EXPECT_EQ(answer.Body, "") << c.what << " is let go";
+        }
+    }
+}
+
 TEST_F(HttpClientTest, CopiesAFileByTheNextFrameAndLeavesNothingBehindOnFailure)
 {
     const auto source = Folder.Path() / "a #1 100% 鱼?.bin";

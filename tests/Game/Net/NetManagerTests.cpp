@@ -232,5 +232,24 @@ TEST_F(HostileServer, TheGameGoesOnlyToHttpsAddressesAndNeverLeavesHttps)
     }
     EXPECT_EQ(Plain.Requests().size(), 0);
 }
+
+TEST_F(HostileServer, AnAnswerBeyond64MiBFailsLikeALostConnection)
+{
+    using namespace std::chrono_literals;
+    int attempts = 0;
+    Secure.On("/op/C_GS_ADMIN", [&attempts](const auto&) {
+        return ++attempts == 1 ? Answer{200, std::string(NetManager::MAX_ANSWER_BYTES + 1, '\0'), {}, 0ms}
+                               : Answer{200, "\x08\x01"};
+    });
+    Save.Client().ServerAddr = Secure.Url();
+
+    MockFunction<void(const pb::ADMIN_RESULT*)> answered;
+    EXPECT_CALL(answered, Call(testing::NotNull()));
+    SaveManager::SendGameServer<pb::ADMIN_RESULT>(pb::ADMIN(), answered.AsStdFunction());
+    Run(3);
+
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(Toasts(), 0);
+}
 }
 }
