@@ -6,13 +6,61 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <list>
+#include <mutex>
+
 namespace LocalServer
 {
 namespace
 {
 constexpr const char* LOOPBACK = "127.0.0.1";
-constexpr size_t THREAD_COUNT = 4;
+constexpr size_t MAX_CONNECTIONS = 256;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
+
+/// Serves each connection on a thread of its own, so that one that sits idle until its read timeout holds up no other.
+/// Beyond MAX_CONNECTIONS at once, the next waits for one to end.
+class ThreadPerConnection final : public httplib::TaskQueue
+{
+public:
+    void enqueue(std::function<void()> serve) override
+    {
+        std::unique_lock lock(_mutex);
+        _ended.wait(lock, [this] { return _threads.size() - _finished.size() < MAX_CONNECTIONS; });
+        JoinFinished();
+        _threads.emplace_back([this, serve = std::move(serve)]() mutable {
+            serve();
+            serve = nullptr;
+            const std::lock_guard lock(_mutex);
+            _finished.push_back(std::this_thread::get_id());
+            _ended.notify_all();
+        });
+    }
+
+    void shutdown() override
+    {
+        std::unique_lock lock(_mutex);
+        _ended.wait(lock, [this] { return _finished.size() == _threads.size(); });
+        JoinFinished();
+    }
+
+private:
+    /// With the lock held. A finished thread touches nothing of this once it has let the lock go.
+    void JoinFinished()
+    {
+        for (const std::thread::id id : std::exchange(_finished, {}))
+        {
+            const auto found = std::ranges::find(_threads, id, &std::thread::get_id);
+            found->join();
+            _threads.erase(found);
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    std::list<std::thread> _threads;
+    std::vector<std::thread::id> _finished;
+};
 }
 
 HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
@@ -21,7 +69,7 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
     _certificatePem = certificate.Pem();
 
     _server = std::make_unique<httplib::SSLServer>(certificate.Handle(), certificate.Key());
-    _server->new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
+    _server->new_task_queue = [] { return new ThreadPerConnection(); };
     _server->set_tcp_nodelay(true);
     _server->set_payload_max_length(MAX_BODY_BYTES);
     _server->set_socket_options([](socket_t) {});  // The default would let another process share the port.
