@@ -59,6 +59,11 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, const s
         throw Engine::Error("{} (see --help)", error.what());
     }
 
+    // An empty text would stand for the usual folder or server.
+    if (parser.count("--data-dir") > 0 && options.DataFolder.empty())
+        throw Engine::Error("--data-dir takes a folder, not an empty text");
+    if (parser.count("--server") > 0 && !options.ServerUrl.starts_with("https://"))
+        throw Engine::Error("--server takes an address that starts with https://, not \"{}\"", options.ServerUrl);
     options.ScreenSize = ReadSize(screen);
     return options;
 }

@@ -54,7 +54,9 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"("$skarvel" --screen 1080x1920x2)", "--screen takes a size"},
         {R"(touch file && "$skarvel" --data-dir file/data)", "Cannot write to the data folder"},
         {R"(mkdir held && flock held/lock "$skarvel" --data-dir held)", "Another copy"},
+        {R"("$skarvel" --data-dir "")", "--data-dir takes a folder"},
         {R"("$skarvel" --server http://example.org)", "https://"},
+        {R"("$skarvel" --server file:///etc/passwd)", "https://"},
         {R"("$skarvel" --server https://example.org --ca-file absent.pem)", "absent.pem"},
         {R"(mkdir worn && seq 999 >worn/players.db && "$skarvel" --data-dir worn)", "players.db"},
         {R"(mkdir -p unread/device-id && "$skarvel" --data-dir unread)", "unread/device-id: Is a directory"},
@@ -79,6 +81,16 @@ TEST_F(Program, WarnsOfADataFolderThatOthersMayWrite)
 
     Run(R"(mkdir -m 755 private && touch private/players.db && "$skarvel" --data-dir private)");
     EXPECT_THAT(Output, Not(HasSubstr("Other users")));
+}
+
+TEST_F(Program, RefusesABadOptionBeforeItMakesItsDataFolder)
+{
+    for (const char* option : {"--data-dir ''", "--server http://127.0.0.1:1", "--server ''"})
+    {
+        fs::remove_all(Folder.Path() / "skarvel");
+        EXPECT_EQ(Run(fmt::format(R"("$skarvel" {})", option)), EXIT_FAILURE) << option;
+        EXPECT_FALSE(fs::exists(Folder.Path() / "skarvel")) << option;
+    }
 }
 
 TEST_F(Program, KeepsItsLogInAPrivateFolderUnderTheUsersData)
