@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Log.h"
 
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -10,19 +12,61 @@
 
 namespace Desktop
 {
+namespace
+{
+constexpr const char* OPENER = "xdg-open";
+
+/// Starts the opener with its output and errors going into `output`. The child's pid, or 0.
+pid_t Spawn(std::string address, int output)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+
+    std::string program = OPENER;
+    char* const arguments[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error)
+        Engine::Log::Warning("Cannot run {}: {}", program, std::strerror(error));
+    return error ? 0 : child;
+}
+
+/// Logs what comes through `input`, line by line, until every writer has closed it.
+void LogLines(int input)
+{
+    FILE* stream = fdopen(input, "r");
+    char* line = nullptr;
+    size_t capacity = 0;
+    for (ssize_t length; (length = getline(&line, &capacity, stream)) > 0;)
+    {
+        std::string_view text(line, length);
+        if (text.ends_with('\n'))
+            text.remove_suffix(1);
+        Engine::Log::Info("[{}] {}", OPENER, text);
+    }
+    std::free(line);
+    std::fclose(stream);
+}
+}
+
 void OpenInBrowser(const std::string& url)
 {
     if (!url.starts_with("https://") && !url.starts_with("http://"))
         return Engine::Log::Warning("Not a web address: {}", url);
 
-    std::string program = "xdg-open";
-    std::string address = url;
-    char* const arguments[] = {program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ))
-        return Engine::Log::Warning("Cannot run {}: {}", program, std::strerror(error));
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return Engine::Log::Warning("Cannot run {}: {}", OPENER, std::strerror(errno));
+    const pid_t child = Spawn(url, ends[1]);
+    close(ends[1]);
+    if (child == 0)
+        return (void)close(ends[0]);
 
-    // It may last as long as the browser does.
+    // Both may last as long as the browser does, which can keep the opener's output.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread(LogLines, ends[0]).detach();
 }
 }

@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace Testing
 {
@@ -16,16 +18,16 @@ namespace
 {
 namespace fs = std::filesystem;
 
-/// Puts a stand-in for the desktop's opener first on the path. A run writes its arguments, each ended by a line
-/// break, to "opened", which appears whole.
+/// Puts a stand-in for the desktop's opener first on the path. A run says a line on its output and one on its errors,
+/// then writes its arguments, each ended by a line break, to "opened", which appears whole.
 class Browser : public testing::Test
 {
 protected:
     Browser()
     {
         const fs::path opener = Folder.Path() / "xdg-open";
-        std::ofstream(opener)
-            << "#!/bin/sh\ncd \"$(dirname \"$0\")\" && printf '%s\\n' \"$@\" >part$$ && mv part$$ opened\n";
+        std::ofstream(opener) << "#!/bin/sh\necho opening; echo no browser >&2\n"
+                              << "cd \"$(dirname \"$0\")\" && printf '%s\\n' \"$@\" >part$$ && mv part$$ opened\n";
         permissions(opener, fs::perms::owner_all);
         setenv("PATH", (Folder.Path().string() + ":" + std::getenv("PATH")).c_str(), 1);
     }
@@ -59,6 +61,31 @@ TEST_F(Browser, RefusesAnythingButAWebAddress)
     Desktop::OpenInBrowser("http://example.org");
     EXPECT_EQ(Opened(), "http://example.org\n");
     EXPECT_THAT(Logged.Text(Engine::LogLevel::Warning), testing::HasSubstr("file:///etc/passwd"));
+}
+
+TEST_F(Browser, LogsWhatTheOpenerSaysAndLeavesTheTerminalAlone)
+{
+    // The test's own output and errors stand for the terminal.
+    const fs::path terminal = Folder.Path() / "terminal";
+    std::fflush(nullptr);
+    const int output = dup(STDOUT_FILENO), errors = dup(STDERR_FILENO);
+    const int standIn = open(terminal.c_str(), O_WRONLY | O_CREAT, 0600);
+    dup2(standIn, STDOUT_FILENO);
+    dup2(standIn, STDERR_FILENO);
+    close(standIn);
+
+    Desktop::OpenInBrowser("https://example.org");
+    Opened();
+    for (int i = 0; i < 500 && Logged.Text().find("no browser") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    dup2(output, STDOUT_FILENO);
+    dup2(errors, STDERR_FILENO);
+    close(output);
+    close(errors);
+
+    EXPECT_EQ(Engine::ReadFile(terminal), "");
+    EXPECT_THAT(Logged.Text(), testing::HasSubstr("[xdg-open] opening\n"));
+    EXPECT_THAT(Logged.Text(), testing::HasSubstr("[xdg-open] no browser\n"));
 }
 }
 }
