@@ -14,7 +14,6 @@
 #include "Game/UI/MailUI.h"
 #include "Game/UI/PetInfoUI2.h"
 #include "Game/UI/PetUI.h"
-#include "Game/UI/RewardsUI.h"
 #include "Game/UI/SettingUI.h"
 #include "Game/UI/ShopUI.h"
 #include "Game/UI/SignUI.h"
@@ -48,24 +47,10 @@ protected:
     }
 
     /// While a tall dialog pops up, its button moves out from under the finger.
-    void TakeRewards()
-    {
-        WaitFor<RewardsUI>();
-        Step(4, 0.1f);
-        Tap<RewardsUI>(CONFIRM);
-        WaitForClosed<RewardsUI>();
-    }
-
     void StartBattle()
     {
         Tap<LevelSelectedUI>("Buttoncost");
         EXPECT_EQ(TextOf<BattleUI>("top/leve"), Localize("LEVEL_INDEX", Role().GetLevel()));
-    }
-
-    void IdleToDefeat()
-    {
-        WatchUntil([] { return IsOpen<DefeatUI>() || IsOpen<VictoryUI>(); }, "the battle to end");
-        WaitFor<DefeatUI>();
     }
 
     void Win()

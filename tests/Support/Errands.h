@@ -2,6 +2,7 @@
 
 #include "Game/UI/GuideUI.h"
 #include "Game/UI/PetUI.h"
+#include "Game/UI/RewardsUI.h"
 #include "Game/UI/ShopUI.h"
 #include "Support/Journey.h"
 
@@ -56,6 +57,15 @@ protected:
     {
         for (const int index : indices)
             this->Tap(PetCell(index));
+    }
+
+    /// Lets the reward dialog's cells come in, and confirms it.
+    void TakeRewards()
+    {
+        this->template WaitFor<RewardsUI>();
+        this->Step(4, 0.1f);
+        this->template Tap<RewardsUI>(CONFIRM);
+        this->template WaitForClosed<RewardsUI>();
     }
 
     [[nodiscard]] Transform& InShop(std::string_view path)

@@ -188,6 +188,9 @@ protected:
     void PlayUntil(const std::function<bool()>& done, std::string_view what);
     void WatchUntil(const std::function<bool()>& done, std::string_view what);
 
+    /// Touches nothing until the battle is over, and expects it lost.
+    void IdleToDefeat();
+
     [[nodiscard]] Transform& SkillSlot(int index);    ///< From 0.
     [[nodiscard]] Transform& ChoiceButton(int card);  ///< From 1.
 

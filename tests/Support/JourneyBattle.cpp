@@ -74,6 +74,12 @@ void Journey::WatchUntil(const std::function<bool()>& done, std::string_view wha
     }
 }
 
+void Journey::IdleToDefeat()
+{
+    WatchUntil([] { return IsOpen<DefeatUI>() || IsOpen<VictoryUI>(); }, "the battle to end");
+    WaitFor<DefeatUI>();
+}
+
 void Journey::MakeBattleMove()
 {
     const auto tapIfReachable = [this](const Transform& target) {

@@ -83,20 +83,6 @@ protected:
         }
     }
 
-    void IdleToDefeat()
-    {
-        WatchUntil([] { return IsOpen<DefeatUI>() || IsOpen<VictoryUI>(); }, "the battle to end");
-        WaitFor<DefeatUI>();
-    }
-
-    void TakeRewards()
-    {
-        WaitFor<RewardsUI>();
-        Step(4, 0.1f);
-        Tap<RewardsUI>(CONFIRM);
-        WaitForClosed<RewardsUI>();
-    }
-
     /// The keys of the guides shot so far.
     std::set<std::string, std::less<>> _shot;
 };
