@@ -50,7 +50,11 @@ class LogFile final : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
     explicit LogFile(std::filesystem::path file) : _file(std::move(file)) { Open(); }
-    ~LogFile() override { std::fclose(_stream); }
+    ~LogFile() override
+    {
+        if (_stream)
+            std::fclose(_stream);
+    }
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
@@ -98,13 +102,17 @@ private:
             throw Error("Cannot write the log {}: {}", _file.string(), reason);
         }
         _stream = fdopen(descriptor, "a");
+        if (!_stream)
+            close(descriptor);
         _size = static_cast<size_t>(status.st_size);
     }
 
     /// A rename moves a link itself, never what it leads to.
     void Rotate()
     {
-        std::fclose(std::exchange(_stream, nullptr));
+        if (_stream)
+            std::fclose(std::exchange(_stream, nullptr));
+        _size = 0;
         for (size_t age = OLD_FILES; age > 0; --age)
             std::rename(Older(age - 1).c_str(), Older(age).c_str());
         try

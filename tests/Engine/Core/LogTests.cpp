@@ -23,4 +23,19 @@ TEST(LogFile, TurnsOverWhenFullAndKeepsTwoOlderFiles)
     EXPECT_THAT(ReadFile(folder.Path() / "skarvel.log"), testing::EndsWith("the last\n"));
     EXPECT_THAT(ReadFile(folder.Path() / "skarvel.2.log"), testing::Not(testing::HasSubstr("line 0\n")));
 }
+
+TEST(LogFile, GoesOnWithoutAFileWhenTheFullOneCannotBeReplaced)
+{
+    // Folders in the places of the file and its older copies: none can be moved, and none opened for writing.
+    const Testing::TemporaryFolder folder;
+    const Log::Sink sink = Log::FileSink(folder.Path() / "skarvel.log", false);
+    sink(LogLevel::Info, std::string(4 << 20, 'x'));
+    remove(folder.Path() / "skarvel.log");
+    for (const char* file : {"skarvel.log", "skarvel.1.log", "skarvel.2.log"})
+        create_directories(folder.Path() / file / "in");
+
+    for (int i = 0; i < 3; ++i)
+        sink(LogLevel::Warning, "lost");
+    EXPECT_TRUE(is_directory(folder.Path() / "skarvel.log"));
+}
 }
