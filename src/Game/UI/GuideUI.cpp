@@ -18,6 +18,9 @@ constexpr float UNFORCED_SECONDS = 3;
 constexpr float HIGHLIGHT_START_SCALE = 3;
 constexpr float HIGHLIGHT_END_SCALE = 0.5f;
 constexpr float HIGHLIGHT_SECONDS = 0.5f;
+
+/// How far into a control the fingertip reaches, as a share of its height.
+constexpr float FINGERTIP_INSET = 0.15f;
 }
 
 void GuideUI::OnShow(const Args& args)
@@ -95,6 +98,7 @@ void GuideUI::View::PointAt(const Vector3& screenPoint) const
 {
     _hand.SetPosition(screenPoint);
     _hand.SetLocalScale(1);
+    _tilt.SetLocalPosition(_tiltRest);
     Mask.SetPosition(screenPoint);
     Tween::Cancel(Mask);
     Mask.SetLocalScale(HIGHLIGHT_START_SCALE);
@@ -103,14 +107,20 @@ void GuideUI::View::PointAt(const Vector3& screenPoint) const
 
 void GuideUI::View::PointAt(RectTransform& target) const
 {
-    _hand.SetPosition(target.Position());
     _rect.FitTo(target);
 
     // The words that explain a control mostly stand above it, so the hand reaches up at it from below, unless the
-    // screen ends first: then it reaches down, as the layout draws it.
+    // screen ends first: then it reaches down, as the layout draws it. Its fingertip rests near the edge it comes
+    // from, so that the control's own label and price stay in sight.
     const float handLength = _handPicture.WorldRect().Height();
     const bool roomBelow = target.Position().y - GetTransform().GetRect().WorldRect().Min.y > handLength;
+    _hand.SetPosition(target.Position());
     _hand.SetLocalScale(Vector3(1, roomBelow ? -1 : 1, 1));
+    const Rect bounds = target.WorldRect();
+    const float inset = bounds.Height() * FINGERTIP_INSET;
+    const float tip = roomBelow ? bounds.Min.y + inset : bounds.Max.y - inset;
+    const float towardsTip = _hand.InverseTransformPoint({target.Position().x, tip, target.Position().z}).y;
+    _tilt.SetLocalPosition({_tiltRest.x, towardsTip, _tiltRest.z});
 }
 
 void GuideUI::View::ShowForcedLayer(bool shown) const

@@ -37,7 +37,9 @@ public:
         CutOutFilter& _raycastFilter = Child<CutOutFilter>("Guide");
         CutOut& _rect = Child<CutOut>("Guide/rect");
         Transform& _hand = Child("hand");
-        RectTransform& _handPicture = _hand.Child("tilt").Children().front()->GetRect();
+        Transform& _tilt = _hand.Child("tilt");  ///< Its origin is the fingertip.
+        const Vector3 _tiltRest = _tilt.LocalPosition();
+        RectTransform& _handPicture = _tilt.Children().front()->GetRect();
         TypewriterEffect& _typewriter = Dialog().Child<TypewriterEffect>("desc");
         std::array<Transform*, 3> _pos = {&Safe().Child("bottom"), &Safe().Child("center"), &Safe().Child("top")};
     };

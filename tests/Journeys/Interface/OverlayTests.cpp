@@ -117,9 +117,17 @@ TEST_F(Overlays, AGuideHandReachesUpFromBelowUnlessTheScreenEndsThere)
         ContinueGuide(Guide::FIRST_PET, 3, control);
         Step();
         const Rect hand = At<GuideUI>("hand/tilt").Children().front()->GetRect().WorldRect();
-        const float tip = control.Position().y;
-        EXPECT_EQ(hand.Center().y < tip, c.fromBelow) << c.name;
+        const Rect target = control.WorldRect();
+        EXPECT_EQ(hand.Center().y < target.Center().y, c.fromBelow) << c.name;
         EXPECT_TRUE(hand.Min.y >= 0) << c.name << " leaves the screen";
+
+        // The fingertip rests near the edge that it reaches from, so the words in the middle of the control show.
+        const float tip = At<GuideUI>("hand/tilt").Position().y;
+        const float quarter = target.Height() / 4;
+        if (c.fromBelow)
+            EXPECT_TRUE(tip > target.Min.y && tip < target.Min.y + quarter) << c.name << ": " << tip;
+        else
+            EXPECT_TRUE(tip < target.Max.y && tip > target.Max.y - quarter) << c.name << ": " << tip;
     }
 }
 
