@@ -25,7 +25,8 @@ struct Outcome
     double FarSide = 0;    ///< The percentage of monsters that lived to pass the second corner.
 };
 
-Outcome Fight(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDrops = true)
+Outcome Fight(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDrops = true,
+              const Testing::Pace& pace = {})
 {
     Role().Sync(role);
     size_t peak = 0;
@@ -39,18 +40,19 @@ Outcome Fight(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDr
                 far.insert(enemy->ID());
         }
     };
-    const BattleState state =
-        Testing::Fight(arena.App, arena.Field, stage, picksDrops ? Testing::SensibleChooser(stage) : nullptr, watch);
+    const BattleState state = Testing::Fight(arena.App, arena.Field, stage,
+                                             picksDrops ? Testing::SensibleChooser(stage) : nullptr, watch, pace);
     return {state == BattleState::Victory, arena.Field.GetTime(),
             100.0 * peak / DataManager::Instance().GetLevelConfig(stage)->monstermax(),
             100.0 * far.size() / seen.size()};
 }
 
-double WinPercent(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDrops = true)
+double WinPercent(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDrops = true,
+                  const Testing::Pace& pace = {})
 {
     int wins = 0;
     for (int trial = 0; trial < TRIALS; ++trial)
-        wins += Fight(arena, role, stage, picksDrops).Won;
+        wins += Fight(arena, role, stage, picksDrops, pace).Won;
     return 100.0 * wins / TRIALS;
 }
 
@@ -72,6 +74,9 @@ void ReportNewcomers(Bench::Arena& arena, const LocalServer::Tables& tables)
         Bench::Report(fmt::format("stage_{}_win_percent", stage), WinPercent(arena, role, stage));
         Bench::Report(fmt::format("stage_{}_win_percent_without_drops", stage), WinPercent(arena, role, stage, false));
     }
+    // The first battle must also be won by a newcomer who is slow to tap the drops and seldom casts.
+    Bench::Report("stage_1_win_percent_slow_player",
+                  WinPercent(arena, Newcomer(tables, 1), 1, true, Testing::SLOW_PLAYER));
     for (const int stage : {5, 8, static_cast<int>(tables.Levels.size())})
         Bench::Report(fmt::format("stage_{}_win_percent_new_record", stage), WinPercent(arena, {}, stage));
 }

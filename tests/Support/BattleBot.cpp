@@ -8,6 +8,8 @@
 #include "Gameconfig/skill.pb.h"
 #include "Support/PlainField.h"
 
+#include <map>
+
 namespace Testing
 {
 using namespace Game;
@@ -28,18 +30,36 @@ int Appeal(int choice)
     return badge == POWER_BADGE || badge == NUMBER_BADGE ? 1 : 0;
 }
 
-void MakeMoves(BattleField& field, const SkillChooser& choose)
+/// What the player has seen so far: when each drop was first noticed, and when the skill buttons are looked at next.
+class Player
 {
-    for (const auto& drop : std::vector(field.GetDrops()))
+public:
+    explicit Player(const Pace& pace) : _pace(pace) {}
+
+    void MakeMoves(BattleField& field, const SkillChooser& choose)
     {
-        drop->Click();
-        if (const int choice = choose(field.GetHero()))
-            field.LearnSkill(choice);
+        const float now = field.GetTime();
+        for (const auto& drop : std::vector(field.GetDrops()))
+        {
+            if (!drop->IsAlive() || now - _noticed.try_emplace(drop->ID(), now).first->second < _pace.DropWaitSeconds)
+                continue;
+            drop->Click();
+            if (const int choice = choose(field.GetHero()))
+                field.LearnSkill(choice);
+        }
+        if (now < _nextCast)
+            return;
+        _nextCast = now + _pace.CastEverySeconds;
+        for (const auto& skill : field.GetHero().GetSkillList())
+            if (skill->IsActiveSkill())
+                skill->ProcessSkill();
     }
-    for (const auto& skill : field.GetHero().GetSkillList())
-        if (skill->IsActiveSkill())
-            skill->ProcessSkill();
-}
+
+private:
+    Pace _pace;
+    std::map<int, float> _noticed;  ///< Drop ids, which are not reused within a battle.
+    float _nextCast = 0;
+};
 }
 
 std::vector<int> AllChoices(const BattleUnit& hero)
@@ -63,16 +83,18 @@ SkillChooser SensibleChooser(int level)
     };
 }
 
-BattleState Fight(Application& app, BattleField& field, int level, const SkillChooser& choose, const Action& watch)
+BattleState Fight(Application& app, BattleField& field, int level, const SkillChooser& choose, const Action& watch,
+                  const Pace& pace)
 {
     field.Dispose();
     field.Start(level);
 
+    Player player(pace);
     BattleState state = BattleState::Running;
     while (state == BattleState::Running && field.GetTime() < LIMIT_SECONDS)
     {
         if (choose)
-            MakeMoves(field, choose);
+            player.MakeMoves(field, choose);
         if (watch)
             watch();
         for (int step = 0; step < STEPS_A_SECOND && state == BattleState::Running; ++step)

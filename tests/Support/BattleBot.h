@@ -14,9 +14,19 @@ using SkillChooser = std::function<int(const Game::BattleUnit& hero)>;
 /// Picks among what a drop really offers: a new skill, else an upgrade to power or number, else the first card.
 [[nodiscard]] SkillChooser SensibleChooser(int level);
 
-/// Starts a stage and fights it like a simple player, who looks up once a second, picks every drop up and casts
-/// whatever is ready, without aiming. With no `choose`, the drops stay where they fall. `watch` follows each look.
-/// Gives `Running` when there is no outcome within ten minutes.
+/// How quickly the player acts on what the battle shows. The default is a quick player, who acts at every look.
+struct Pace
+{
+    float DropWaitSeconds = 0;   ///< How long a drop lies before the player taps it.
+    float CastEverySeconds = 0;  ///< How long the player goes between two looks at the skill buttons.
+};
+
+/// A new player who follows the guides but is slow: lets each drop lie for a while and casts only now and then.
+inline constexpr Pace SLOW_PLAYER{.DropWaitSeconds = 6, .CastEverySeconds = 20};
+
+/// Starts a stage and fights it like a simple player, who looks up once a second, picks the drops up and casts
+/// whatever is ready, without aiming, as often as `pace` says. With no `choose`, the drops stay where they fall.
+/// `watch` follows each look. Gives `Running` when there is no outcome within ten minutes.
 Game::BattleState Fight(Engine::Application& app, Game::BattleField& field, int level, const SkillChooser& choose,
-                        const Engine::Action& watch = {});
+                        const Engine::Action& watch = {}, const Pace& pace = {});
 }
