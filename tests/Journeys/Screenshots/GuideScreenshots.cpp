@@ -70,6 +70,7 @@ protected:
 
     void StartBattle() { Tap<LevelSelectedUI>("Buttoncost"); }
 
+    /// A defeat after the free draw's guide leads to the talents, as the victory on stage 3 does when none came first.
     void Win()
     {
         for (int tries = 1;; ++tries)
@@ -79,9 +80,17 @@ protected:
                 return;
             if (tries == TRIES)
                 throw Error("Stage {} was lost {} times", Role().GetLevel(), TRIES);
-            Tap<DefeatUI>("bg/list/btnlist/btn_again");
+            if (Role().GetLevel() > 1 && Role().IsGuideFinish(Guide::FREE_DRAW) && !_shot.contains("GUIDE_12_0"))
+            {
+                FollowTalentGuide();
+                StartBattle();
+            }
+            else
+                Tap<DefeatUI>("bg/list/btnlist/btn_again");
         }
     }
+
+    void FollowTalentGuide() { ShootAndFollow({"GUIDE_12_0", "GUIDE_12_1", "GUIDE_12_2", "GUIDE_12_3", "GUIDE_13_4"}); }
 
     /// The keys of the guides shot so far.
     std::set<std::string, std::less<>> _shot;
@@ -116,7 +125,8 @@ TEST_F(GuideScreenshots, OfTheFirstDay)
 
         StartBattle();
         Win();
-        ShootAndFollow({"GUIDE_12_0", "GUIDE_12_1", "GUIDE_12_2", "GUIDE_12_3", "GUIDE_13_4"});
+        if (!_shot.contains("GUIDE_12_0"))
+            FollowTalentGuide();
     });
 }
 
