@@ -80,6 +80,32 @@ TEST_F(ShippedStages, AllComeToAnOutcomeWithEverySkillInUse)
         EXPECT_THAT(brought, testing::Contains(trait));
 }
 
+TEST_F(ShippedStages, TheFirstIsWonByANewcomerWhoIsSlowToTapAndSeldomCastsButLostWithoutDrops)
+{
+    const struct
+    {
+        const char* who;
+        Testing::Pace pace;
+        bool takesDrops;
+        BattleState outcome;
+    } players[] = {
+        {"quick", {}, true, BattleState::Victory},
+        {"slow", Testing::SLOW_PLAYER, true, BattleState::Victory},
+        {"dropless", {}, false, BattleState::Defeat},
+    };
+    for (const auto& player : players)
+        for (int seed = 1; seed <= 5; ++seed)
+        {
+            pb::Role newcomer;
+            newcomer.set_currentstage(1);
+            SaveManager::Instance().Role().Sync(newcomer);
+            Random::Seed(seed);
+            const Testing::SkillChooser choose = player.takesDrops ? Testing::SensibleChooser(1) : nullptr;
+            EXPECT_EQ(Testing::Fight(*App, *Field, 1, choose, {}, player.pace), player.outcome)
+                << player.who << ", seed " << seed;
+        }
+}
+
 TEST_F(ShippedStages, OneSeedGivesOneResult)
 {
     const auto result = [this](int seed) {
