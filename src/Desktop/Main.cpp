@@ -3,6 +3,7 @@
 #include "Desktop/Options.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Net/Url.h"
 #include "Engine/Window/Window.h"
 #include "LocalDevice/Device.h"
 #include "LocalServer/Server.h"
@@ -29,7 +30,7 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
         host.TrustedCertificate = ReadFile(options.CaFile);
     if (!url.empty())
     {
-        if (!url.starts_with("https://"))
+        if (Url::Scheme(url) != "https")
             throw Error("The server's address must start with https://");
         url.erase(url.find_last_not_of('/') + 1);
         return nullptr;

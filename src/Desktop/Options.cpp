@@ -1,6 +1,7 @@
 #include "Desktop/Options.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Net/Url.h"
 
 #include <CLI/CLI.hpp>
 
@@ -62,7 +63,8 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, const s
     // An empty text would stand for the usual folder or server.
     if (parser.count("--data-dir") > 0 && options.DataFolder.empty())
         throw Engine::Error("--data-dir takes a folder, not an empty text");
-    if (parser.count("--server") > 0 && !options.ServerUrl.starts_with("https://"))
+    // A scheme is the same in any case, as the request layer takes it.
+    if (parser.count("--server") > 0 && Engine::Url::Scheme(options.ServerUrl) != "https")
         throw Engine::Error("--server takes an address that starts with https://, not \"{}\"", options.ServerUrl);
     options.ScreenSize = ReadSize(screen);
     return options;

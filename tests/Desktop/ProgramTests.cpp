@@ -91,6 +91,10 @@ TEST_F(Program, RefusesABadOptionBeforeItMakesItsDataFolder)
         EXPECT_EQ(Run(fmt::format(R"("$skarvel" {})", option)), EXIT_FAILURE) << option;
         EXPECT_FALSE(fs::exists(Folder.Path() / "skarvel")) << option;
     }
+
+    // A scheme in capitals is https all the same: the start goes on, up to the missing display.
+    EXPECT_EQ(Run(R"("$skarvel" --server HTTPS://127.0.0.1:1)"), EXIT_FAILURE);
+    EXPECT_THAT(Output, HasSubstr("no display"));
 }
 
 TEST_F(Program, KeepsItsLogInAPrivateFolderUnderTheUsersData)
