@@ -31,8 +31,12 @@ ABManager::~ABManager() = default;
 void ABManager::Init(FinishCallback finish, CopyCallback progress)
 {
     Log::Info("Init");
+    // A link in the folder's place would have the copies written wherever it leads, so it gives way to a folder.
+    const std::filesystem::path folder = ABPathResolve::GetExtendAssetBundlePath();
     std::error_code reportedByTheCopy;
-    create_directories(ABPathResolve::GetExtendAssetBundlePath(), reportedByTheCopy);
+    if (is_symlink(symlink_status(folder, reportedByTheCopy)))
+        remove(folder, reportedByTheCopy);
+    create_directories(folder, reportedByTheCopy);
 
     // Without its archives the game cannot go on, and the package cannot be put in place again by waiting.
     const auto end = [finish](const std::string& failure) {

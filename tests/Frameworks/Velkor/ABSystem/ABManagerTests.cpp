@@ -133,6 +133,20 @@ TEST_F(Archives, StartUpCopiesInOrderAndNeverReplacesAnArchive)
     EXPECT_EQ(ReadFile(Copy("c")), ReadFile(Host.PackageFolder / "c"));
 }
 
+TEST_F(Archives, NothingIsCopiedThroughALinkInTheArchiveFoldersPlace)
+{
+    const std::filesystem::path elsewhere = Store.Path() / "elsewhere";
+    create_directories(elsewhere);
+    const std::filesystem::path folder = ABPathResolve::GetExtendAssetBundlePath();
+    remove_all(folder);
+    create_directories(folder.parent_path());
+    create_directory_symlink(elsewhere, folder);
+    Start();
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_FALSE(is_symlink(folder));
+    EXPECT_EQ(ReadFile(Copy("c")), ReadFile(Host.PackageFolder / "c"));
+}
+
 TEST_F(Archives, AFailedCopyStopsTheStartUpAndLeavesNoFileToBeMistakenForIt)
 {
     EXPECT_FALSE(StartArchives()) << "without a manifest";
