@@ -77,6 +77,24 @@ TEST_F(HttpClientTest, FollowsRedirectsOnlyWhenAskedAndNeverToAFile)
     EXPECT_FALSE(Fetch({Server.Url("/local")}).Succeeded());
 }
 
+TEST_F(HttpClientTest, HttpsOnlyStillFollowsARedirectToAnotherHttpsServerAndTakesTheSchemeInAnyCase)
+{
+    Testing::LoopbackServer first{Testing::LoopbackServer::Scheme::Https};
+    Testing::LoopbackServer second{Testing::LoopbackServer::Scheme::Https};
+    Host.TrustedCertificate = first.CertificatePem() + second.CertificatePem();
+    App.emplace(Host);
+    first.On("/away", {307, "", {{"Location", second.Url("/here")}}});
+    second.On("/here", {200, "here"});
+
+    for (std::string url : {first.Url("/away"), "HTTPS" + first.Url("/away").substr(5)})
+    {
+        const HttpTransfer answer = Fetch({.Url = url, .HttpsOnly = true});
+        EXPECT_TRUE(answer.Succeeded()) << url << ": " << answer.Error;
+        EXPECT_EQ(answer.Body, "here") << url;
+    }
+    App.reset();  // Its connections go before the servers do.
+}
+
 TEST_F(HttpClientTest, EndsATransferThatRunsTooLongOrIsAnsweredAtTooGreatALength)
 {
     using namespace std::chrono_literals;
