@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine
@@ -22,14 +23,34 @@ using File = std::unique_ptr<FILE, int (*)(FILE*)>;
     throw Error("Cannot read {}: {}", file.string(), std::strerror(error));
 }
 
-/// None when there is no file.
-std::optional<std::string> ReadIfAny(const std::filesystem::path& file)
+/// None when there is no file. With `plainOnly`, a pipe or a device in the file's place is refused, and never waited
+/// on; without, it is read like a file, as a certificate given on the command line may be.
+std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool plainOnly)
 {
-    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
-    if (!stream && errno == ENOENT)
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | (plainOnly ? O_NONBLOCK : 0));
+    if (descriptor < 0 && errno == ENOENT)
         return std::nullopt;
-    if (!stream)
+    if (descriptor < 0)
         CannotRead(file, errno);
+
+    struct stat status
+    {
+    };
+    if (plainOnly && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)))
+    {
+        const int error = status.st_mode == 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+        close(descriptor);
+        if (error != 0)
+            CannotRead(file, error);
+        throw Error("Cannot read {}: it is not a plain file", file.string());
+    }
+    const File stream(fdopen(descriptor, "rb"), std::fclose);
+    if (!stream)
+    {
+        const int error = errno;
+        close(descriptor);
+        CannotRead(file, error);
+    }
 
     std::string bytes;
     std::error_code hasNoSize;
@@ -47,7 +68,7 @@ std::optional<std::string> ReadIfAny(const std::filesystem::path& file)
 
 std::string ReadFile(const std::filesystem::path& file)
 {
-    std::optional<std::string> bytes = ReadIfAny(file);
+    std::optional<std::string> bytes = ReadIfAny(file, false);
     if (!bytes)
         CannotRead(file, ENOENT);
     return std::move(*bytes);
@@ -55,7 +76,7 @@ std::string ReadFile(const std::filesystem::path& file)
 
 void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read)
 {
-    const std::optional<std::string> bytes = ReadIfAny(file);
+    const std::optional<std::string> bytes = ReadIfAny(file, true);
     try
     {
         if (bytes)

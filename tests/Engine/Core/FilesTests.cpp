@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace Engine
 {
 namespace fs = std::filesystem;
@@ -68,6 +70,7 @@ TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
                  WriteFileAtomically(file, "{}");
                  permissions(file, fs::perms::none);
              }},
+            {"a pipe that nothing writes", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
         };
         for (const auto& c : cases)
         {
