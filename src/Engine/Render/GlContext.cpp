@@ -11,15 +11,24 @@ extern "C" int dlclose(void*)
     return 0;
 }
 
-// SDL never frees its connection to the message bus.
+// SDL never frees its connection to the message bus. The rest are what libraries keep for a thread, which the leak
+// check cannot see through thread-local storage once that is not scanned (below).
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libcrypto.so\n"
+           "leak:libSDL2-2.0.so\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:add_to_global_resize\n"
+           "leak:_dlerror_run\n"
+           "leak:_dl_exception_create\n";
 }
 
+// This leak check misreads the thread-local blocks of libraries that drivers load late, and crashes scanning them.
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:use_tls=0";
 }
 #endif
 
