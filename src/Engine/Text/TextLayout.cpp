@@ -20,6 +20,18 @@ constexpr float SHRINK_STEP = 0.96f;
 constexpr float MAX_OUTLINE = 0.2f;
 constexpr float FRINGE = 0.04f;
 
+/// A tag's colour: "#rrggbb", "#rrggbbaa" or one of the names that rich text commonly uses.
+std::optional<Color> TagColor(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
+        {"black", "#000000"}, {"blue", "#0000ff"},  {"green", "#008000"}, {"orange", "#ffa500"},
+        {"red", "#ff0000"},   {"white", "#ffffff"}, {"yellow", "#ffff00"}};
+    for (const auto& [known, value] : NAMES)
+        if (name == known)
+            return Color::Parse(value);
+    return Color::Parse(name);
+}
+
 /// Takes a colour tag off the front of `text`, if one is there. Whatever is not well formed stays as text.
 bool TakeTag(std::string_view& text, std::vector<Color>& colors)
 {
@@ -33,7 +45,7 @@ bool TakeTag(std::string_view& text, std::vector<Color>& colors)
     const size_t end = text.starts_with(COLOR_START) ? text.find('>') : std::string_view::npos;
     if (end == std::string_view::npos)
         return false;
-    const auto color = Color::Parse(text.substr(COLOR_START.size(), end - COLOR_START.size()));
+    const auto color = TagColor(text.substr(COLOR_START.size(), end - COLOR_START.size()));
     if (!color)
         return false;
     colors.push_back(*color);

@@ -72,7 +72,8 @@ TEST_F(Typesetting, LinesBreakWhereAReaderExpects)
 
 TEST_F(Typesetting, OnlyWellFormedTagsDisappear)
 {
-    EXPECT_EQ(LinesOf("a<color=#ff0000>b</color>c"), Lines{"abc"});
+    for (const char* tagged : {"a<color=#ff0000>b</color>c", "a<color=red>b</color>c"})
+        EXPECT_EQ(LinesOf(tagged), Lines{"abc"}) << tagged;
     for (const char* plain : {"1 < 2", "<color=nonsense>x</color>", "<color=#ff0000"})
         EXPECT_EQ(LinesOf(plain), Lines{plain});
 
