@@ -241,9 +241,7 @@ TEST_F(WholeGame, IsPlayedByTapsFromTheFirstLaunchToTheLastVictory)
 
         StartBattle();
         IdleToDefeat();
-        Follow({"GUIDE_8_0", "GUIDE_8_1", "GUIDE_8_2"});
-        AwaitGuide("GUIDE_8_3");
-        TakeRewards();
+        TakeTheFreeDraw();
         FieldBestPets();
         EXPECT_EQ(Role().GetBattlePets().size(), 2);
 

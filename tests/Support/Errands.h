@@ -6,6 +6,8 @@
 #include "Game/UI/ShopUI.h"
 #include "Support/Journey.h"
 
+#include <functional>
+
 namespace Testing
 {
 /// Adds to a journey the steps that several take at home: guides, rewards, pets and the shop.
@@ -36,14 +38,29 @@ protected:
             key);
     }
 
+    /// What a journey does at a guide's step once the guide says it, before the step is followed.
+    using AtStep = std::function<void(std::string_view key)>;
+
     /// Taps where the hand points, once the guide has said each of these.
-    void Follow(std::initializer_list<std::string_view> keys)
+    void Follow(std::initializer_list<std::string_view> keys, const AtStep& atEach = {})
     {
         for (const std::string_view key : keys)
         {
             AwaitGuide(key);
+            if (atEach)
+                atEach(key);
             TapHand();
         }
+    }
+
+    /// After a defeat on the home screens: follows the guide to the free draw in the shop and takes what it brings.
+    void TakeTheFreeDraw(const AtStep& atEach = {})
+    {
+        Follow({"GUIDE_8_0", "GUIDE_8_1", "GUIDE_8_2"}, atEach);
+        AwaitGuide("GUIDE_8_3");
+        if (atEach)
+            atEach("GUIDE_8_3");
+        TakeRewards();
     }
 
     void TapHand() { this->TapScreen(Vector2(this->template At<GuideUI>("hand").Position())); }

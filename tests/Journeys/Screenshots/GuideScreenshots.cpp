@@ -20,23 +20,23 @@ class GuideScreenshots : public Angling<Errands<Screenshots>>
 protected:
     static constexpr int TRIES = 15;
 
-    /// Once the step has been typed out and its highlight has shrunk.
+    /// A shot of a step that the guide says, once it has been typed out and its highlight has shrunk.
+    [[nodiscard]] AtStep Shot()
+    {
+        return [this](std::string_view key) {
+            Wait(1.2f);
+            Shoot(fmt::format("Guide-{}", key));
+            _shot.emplace(key);
+        };
+    }
+
     void ShootGuide(std::string_view key)
     {
         AwaitGuide(key);
-        Wait(1.2f);
-        Shoot(fmt::format("Guide-{}", key));
-        _shot.emplace(key);
+        Shot()(key);
     }
 
-    void ShootAndFollow(std::initializer_list<std::string_view> keys)
-    {
-        for (const std::string_view key : keys)
-        {
-            ShootGuide(key);
-            TapHand();
-        }
-    }
+    void ShootAndFollow(std::initializer_list<std::string_view> keys) { Follow(keys, Shot()); }
 
     /// For the battle's own guides, which come when the battle brings them: the first sight of each is shot, once it
     /// has been typed out.
@@ -111,9 +111,7 @@ TEST_F(GuideScreenshots, OfTheFirstDay)
 
         StartBattle();
         IdleToDefeat();
-        ShootAndFollow({"GUIDE_8_0", "GUIDE_8_1", "GUIDE_8_2"});
-        ShootGuide("GUIDE_8_3");
-        TakeRewards();
+        TakeTheFreeDraw(Shot());
         GoToTab("Level");
 
         StartBattle();
