@@ -143,6 +143,7 @@ TEST_F(DeviceTest, ADamagedIdentifierIsReportedAndNeverHandedOut)
     const auto file = Folder.Path() / "device-id";
     for (const std::string& damaged : Testing::Mutations("0f8fad5b-d9cb-469f-a165-70867728950e", 40))
     {
+        remove(Folder.Path() / "device-id.damaged");
         std::ofstream(file) << damaged;
         const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
         EXPECT_THAT(identifier, MatchesRegex("[0-9a-f-]{36}"));

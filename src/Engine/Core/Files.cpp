@@ -64,6 +64,31 @@ std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool pla
         CannotRead(file, errno);
     return bytes;
 }
+
+constexpr int MOST_SET_ASIDE = 10000;
+
+/// Renames the file to the first free name of "<file>.damaged", "<file>.damaged.2", ... and returns that name, or
+/// none with errno set. An earlier copy is never replaced.
+std::optional<std::string> SetAside(const std::filesystem::path& file)
+{
+    for (int number = 1; number <= MOST_SET_ASIDE; ++number)
+    {
+        std::string aside = file.string() + ".damaged";
+        if (number > 1)
+            aside += "." + std::to_string(number);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        // A file system that cannot rename without replacing can still link without replacing.
+        if (errno == EINVAL && link(file.c_str(), aside.c_str()) == 0)
+        {
+            unlink(file.c_str());
+            return aside;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
 }
 
 std::string ReadFile(const std::filesystem::path& file)
@@ -84,11 +109,10 @@ void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(
     }
     catch (const std::exception& error)
     {
-        const std::string aside = file.string() + ".damaged";
-        if (std::rename(file.c_str(), aside.c_str()) == 0)
-            Log::Error("A damaged file was set aside as {}: {}", aside, error.what());
+        if (const std::optional<std::string> aside = SetAside(file))
+            Log::Error("A damaged file was set aside as {}: {}", *aside, error.what());
         else
-            Log::Error("A damaged file could not be set aside as {} ({}): {}", aside, std::strerror(errno),
+            Log::Error("A damaged file could not be set aside beside {} ({}): {}", file.string(), std::strerror(errno),
                        error.what());
     }
 }

@@ -11,8 +11,9 @@ namespace Engine
 [[nodiscard]] std::string ReadFile(const std::filesystem::path& file);
 
 /// Hands the file, when there is one, to `read`. Content that `read` refuses by throwing is damage: the file is renamed
-/// to "<file>.damaged", and the outcome is reported. A file that cannot be read at all is no damage, since it may be
-/// whole: it stays as it is, and this throws, naming it.
+/// to "<file>.damaged", or "<file>.damaged.2" and so on when that is taken, and the outcome is reported. A file that
+/// cannot be read at all is no damage, since it may be whole: it stays as it is,
+/// and this throws, naming it.
 void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read);
 
 /// Replaces the file in one step, so that a crash leaves the old content or the new. Only the user can read it. Neither

@@ -89,23 +89,40 @@ TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
     });
 }
 
-TEST(Files, ADamagedFileIsSetAsideOrSaidToStay)
+TEST(Files, EachDamagedFileIsSetAsideBesideThoseBeforeIt)
 {
     const Testing::TemporaryFolder folder;
     const Testing::LogCapture logged;
     const fs::path file = folder.Path() / "store.json";
     const auto refuse = [](const std::string&) { throw Error("Not a store"); };
 
-    WriteFileAtomically(file, "first");
+    // A folder in the way takes a name as a copy does.
     create_directories(folder.Path() / "store.json.damaged/in the way");
-    ReadOrSetAside(file, refuse);
-    EXPECT_EQ(ReadFile(file), "first");
-    EXPECT_THAT(logged.Errors(), testing::HasSubstr("could not be set aside"));
+    for (const char* damaged : {"first", "second", "third"})
+    {
+        WriteFileAtomically(file, damaged);
+        ReadOrSetAside(file, refuse);
+        EXPECT_FALSE(exists(file)) << damaged;
+    }
+    EXPECT_TRUE(exists(folder.Path() / "store.json.damaged/in the way"));
+    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged.2"), "first");
+    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged.3"), "second");
+    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged.4"), "third");
+    EXPECT_THAT(logged.Errors(), testing::HasSubstr("was set aside as " + file.string() + ".damaged.4"));
+}
 
-    remove_all(folder.Path() / "store.json.damaged");
-    ReadOrSetAside(file, refuse);
-    EXPECT_FALSE(exists(file));
-    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged"), "first");
-    EXPECT_THAT(logged.Errors(), testing::HasSubstr("was set aside"));
+TEST(Files, ADamagedFileThatCannotBeSetAsideIsSaidToStay)
+{
+    const Testing::TemporaryFolder folder;
+    const fs::path file = folder.Path() / "store.json";
+    WriteFileAtomically(file, "first");
+    Testing::RunUnprivileged({folder.Path()}, [&] {
+        const Testing::LogCapture logged;
+        permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        ReadOrSetAside(file, [](const std::string&) { throw Error("Not a store"); });
+        EXPECT_EQ(ReadFile(file), "first");
+        EXPECT_THAT(logged.Errors(), testing::HasSubstr("could not be set aside"));
+        permissions(folder.Path(), fs::perms::owner_all);
+    });
 }
 }
