@@ -155,18 +155,23 @@ TEST_F(DeviceTest, ADamagedIdentifierIsReportedAndNeverHandedOut)
 TEST_F(DeviceTest, AFileThatCannotBeReadIsNamedAndKeptRatherThanReplaced)
 {
     const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
+    const fs::path nowhere = Folder.Path() / "nowhere";
     for (const char* name : {"device-id", "vendor-id", "store.json"})
     {
         const fs::path file = Folder.Path() / name;
         const fs::path kept = Folder.Path() / "kept";
         if (exists(file))
             rename(file, kept);
-        create_directories(file / "inner");
-        EXPECT_THAT([&] { Device{Folder.Path()}; }, testing::ThrowsMessage<Error>(HasSubstr(file.string())));
-        EXPECT_TRUE(exists(file / "inner")) << name;
-        EXPECT_FALSE(exists(fs::path(file.string() + ".damaged"))) << name;
-
-        remove_all(file);
+        for (const auto& make : {+[](const fs::path& at) { create_directories(at / "inner"); },
+                                 +[](const fs::path& at) { create_symlink("nowhere", at); }})
+        {
+            make(file);
+            EXPECT_THAT([&] { Device{Folder.Path()}; }, testing::ThrowsMessage<Error>(HasSubstr(file.string())));
+            EXPECT_TRUE(exists(symlink_status(file))) << name;
+            EXPECT_FALSE(exists(nowhere)) << name;
+            EXPECT_FALSE(exists(fs::path(file.string() + ".damaged"))) << name;
+            remove_all(file);
+        }
         if (exists(kept))
             rename(kept, file);
     }

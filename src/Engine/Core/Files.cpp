@@ -28,6 +28,11 @@ using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool plainOnly)
 {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | (plainOnly ? O_NONBLOCK : 0));
+    struct stat entry
+    {
+    };
+    if (descriptor < 0 && errno == ENOENT && lstat(file.c_str(), &entry) == 0)
+        throw Error("Cannot read {}: it is a symbolic link that leads nowhere", file.string());
     if (descriptor < 0 && errno == ENOENT)
         return std::nullopt;
     if (descriptor < 0)

@@ -12,7 +12,7 @@ namespace Engine
 
 /// Hands the file, when there is one, to `read`. Content that `read` refuses by throwing is damage: the file is renamed
 /// to "<file>.damaged", or "<file>.damaged.2" and so on when that is taken, and the outcome is reported. A file that
-/// cannot be read at all is no damage, since it may be whole: it stays as it is,
+/// cannot be read at all, a link that leads nowhere among them, is no damage, since it may be whole: it stays as it is,
 /// and this throws, naming it.
 void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read);
 

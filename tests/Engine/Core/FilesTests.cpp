@@ -71,6 +71,7 @@ TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
                  permissions(file, fs::perms::none);
              }},
             {"a pipe that nothing writes", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+            {"a link that leads nowhere", [&] { create_symlink(folder.Path() / "nowhere", file); }},
         };
         for (const auto& c : cases)
         {
@@ -80,8 +81,9 @@ TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
                         testing::ThrowsMessage<Error>(testing::HasSubstr(file.string())))
                 << c.Kind;
             EXPECT_FALSE(wasRead) << c.Kind;
-            EXPECT_TRUE(exists(file)) << c.Kind;
+            EXPECT_TRUE(exists(symlink_status(file))) << c.Kind;
             EXPECT_FALSE(exists(folder.Path() / "store.json.damaged")) << c.Kind;
+            EXPECT_FALSE(exists(folder.Path() / "nowhere")) << c.Kind;
             remove_all(file);
         }
         ReadOrSetAside(file, [](const std::string&) { ADD_FAILURE() << "There is no file to read"; });

@@ -57,6 +57,13 @@ TEST_F(StorageTest, SettingsThatCannotBeReadAreNamedAndKept)
     create_directories(file / "inner");
     EXPECT_THAT([&] { App.emplace(Host); }, testing::ThrowsMessage<Error>(testing::HasSubstr(file.string())));
     EXPECT_TRUE(exists(file / "inner"));
+
+    // The settings of the player the link once led to would be lost under new ones.
+    remove_all(file);
+    create_symlink("nowhere", file);
+    EXPECT_THAT([&] { App.emplace(Host); }, testing::ThrowsMessage<Error>(testing::HasSubstr("leads nowhere")));
+    EXPECT_TRUE(is_symlink(file));
+    EXPECT_FALSE(exists(Folder.Path() / "nowhere"));
     EXPECT_FALSE(exists(Folder.Path() / "settings.json.damaged"));
 }
 
