@@ -60,6 +60,8 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"("$skarvel" --server https://example.org --ca-file absent.pem)", "absent.pem"},
         {R"(mkdir worn && seq 999 >worn/players.db && "$skarvel" --data-dir worn)", "players.db"},
         {R"(mkdir -p unread/device-id && "$skarvel" --data-dir unread)", "unread/device-id: Is a directory"},
+        {R"(mkdir noid && echo nonsense >noid/device-id && "$skarvel" --data-dir noid)", "noid/device-id: it holds no"},
+        {R"(mkdir nowhere && ln -s gone nowhere/device-id && "$skarvel" --data-dir nowhere)", "leads nowhere"},
         {R"(mkdir linked && ln -s ../elsewhere linked/skarvel.log && "$skarvel" --data-dir linked)",
          "linked/skarvel.log: it is a symbolic link"},
         {R"("$skarvel")", "no display"},
