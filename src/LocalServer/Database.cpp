@@ -15,9 +15,12 @@ SQLite::Database Open(const std::filesystem::path& file)
 {
     try
     {
-        if (file.has_parent_path())
-            std::filesystem::create_directories(file.parent_path());
-        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
+        const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+        std::filesystem::create_directories(folder);
+        // A link in place of the file could lead anywhere that others chose, but links above it are the user's own.
+        // SQLite refuses a link anywhere in the path, so it is given the folder's path without them.
+        SQLite::Database db((std::filesystem::canonical(folder) / file.filename()).string(),
+                            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, BUSY_TIMEOUT_MS);
         if (const std::string verdict = db.execAndGet("PRAGMA quick_check(1)").getString(); verdict != "ok")
             throw SQLite::Exception(verdict);
 

@@ -189,6 +189,31 @@ TEST_F(LocalService, ADamagedDatabaseIsReportedAndLeftAlone)
     }
 }
 
+TEST_F(LocalService, TheDatabaseIsNeverOpenedThroughALink)
+{
+    Login();
+    Server.reset();
+    const auto file = Folder.Path() / "players.db";
+    const auto elsewhere = Folder.Path() / "elsewhere.db";
+    rename(file, elsewhere);
+    create_symlink(elsewhere, file);
+    EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("players.db")));
+    EXPECT_TRUE(is_symlink(file));
+
+    // Nor is one made where a link that leads nowhere points.
+    remove(elsewhere);
+    EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("players.db")));
+    EXPECT_FALSE(exists(elsewhere));
+
+    // A link above the file is the user's own.
+    remove(file);
+    create_directory_symlink(Folder.Path(), Folder.Path() / "through");
+    Settings.DatabaseFile = Folder.Path() / "through/players.db";
+    Start();
+    Login();
+    EXPECT_TRUE(is_regular_file(symlink_status(file)));
+}
+
 TEST_F(LocalService, ARefusedOperationChangesNothing)
 {
     Login();
