@@ -12,9 +12,28 @@ Player::Player(int64_t uid, PlayerRecord record, const Tables& tables, int64_t n
     : _tables(tables), _uid(uid), _now(now), _record(std::move(record))
 {
     if (_record.has_role())
+    {
+        SettleFutureTimes();
         RegainStamina();
+    }
     else
         Reset();
+}
+
+void Player::SettleFutureTimes()
+{
+    // A clock that ran ahead and was then set right left these in the future. They count as now, which pays nothing:
+    // stamina and the idle reward grow from now on, and today stays counted. The day a card was bought is kept, since a
+    // clock set back would shorten what was paid for.
+    const auto settle = [this](google::protobuf::Timestamp& time) { time.set_seconds(std::min(time.seconds(), _now)); };
+    pb::Role& role = Role();
+    if (role.res().has_lastrefreshhptime())
+        settle(*role.mutable_res()->mutable_lastrefreshhptime());
+    if (role.has_lastidlerewardtime())
+        settle(*role.mutable_lastidlerewardtime());
+    if (role.fishing().has_fishingevent())
+        settle(*role.mutable_fishing()->mutable_fishingevent()->mutable_startfishingtime());
+    _record.set_lastlogindate(static_cast<int>(std::min<int64_t>(_record.lastlogindate(), _now / DAY_SECONDS)));
 }
 
 void Player::Reset()

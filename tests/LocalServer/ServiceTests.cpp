@@ -360,7 +360,7 @@ TEST_F(LocalService, EachNewDayCountsOnceAndPaysAValidMonthlyCard)
     {
         std::chrono::hours later;
         int day, coins;
-    } logins[] = {{1h, 1, 0}, {24h, 2, 50}, {-24h, 2, 50}, {24h, 2, 50}, {72h, 3, 50}};
+    } logins[] = {{1h, 1, 0}, {24h, 2, 50}, {-24h, 2, 50}, {-24h, 2, 50}, {24h, 3, 100}, {72h, 4, 100}};
     for (const auto& login : logins)
     {
         Now += login.later;
@@ -368,6 +368,33 @@ TEST_F(LocalService, EachNewDayCountsOnceAndPaysAValidMonthlyCard)
         EXPECT_EQ(role.loginday(), login.day);
         EXPECT_EQ(role.res().skarvelcoin(), login.coins);
     }
+}
+
+TEST_F(LocalService, TimesStoredWhileTheClockRanAheadCountAsNowOnceItIsSetRight)
+{
+    Login();
+    const auto setRight = Now;
+    Now += 365 * 24h;
+    EXPECT_EQ(Login().loginday(), 2);
+    Do("GET_IDLE_REWARD", "");
+    Do("BEGINNER_REWARD", "Day: 2");
+    EXPECT_EQ(Ask<pb::BATTLE_END_RESULT>("Stage: 1").sync().res().hp(), 7);
+    Cheat("item 30001 1");
+    Do("START_FISHING", "BaitType: 30001");
+
+    Now = setRight + 1h;
+    pb::Role role = Login();
+    EXPECT_EQ(role.loginday(), 2) << "this day has been counted";
+    EXPECT_EQ(role.res().hp(), 7);
+    EXPECT_EQ(role.fishing().fishingevent().startfishingtime().seconds(), std::chrono::system_clock::to_time_t(Now));
+    EXPECT_EQ(StatusOf("GET_IDLE_REWARD", ""), pb::FAILED) << "no time has passed";
+    EXPECT_EQ(StatusOf("BEGINNER_REWARD", "Day: 2"), pb::LIMIT);
+
+    Now += 1h;
+    EXPECT_EQ(Login().res().hp(), 8);
+    Do("GET_IDLE_REWARD", "");
+    Now += 24h;
+    EXPECT_EQ(Login().loginday(), 3);
 }
 
 TEST_F(LocalService, AMergeTakesItsMaterialsInAnyOrderAndKeepsTheBestLevelOfTheKind)

@@ -6,8 +6,6 @@ namespace LocalServer
 {
 namespace
 {
-constexpr int DAY_SECONDS = 24 * 3600;
-
 struct Letter
 {
     const char* Title;
