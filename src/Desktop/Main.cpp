@@ -1,4 +1,5 @@
 #include "Desktop/Browser.h"
+#include "Desktop/CaFile.h"
 #include "Desktop/DataFolder.h"
 #include "Desktop/Options.h"
 #include "Engine/Core/Files.h"
@@ -27,7 +28,7 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
     if (!options.ServerUrl.empty())
         url = options.ServerUrl;
     if (!options.CaFile.empty())
-        host.TrustedCertificate = ReadFile(options.CaFile);
+        host.TrustedCertificate = ReadCaFile(options.CaFile);
     if (!url.empty())
     {
         if (Url::Scheme(url) != "https")

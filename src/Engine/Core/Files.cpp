@@ -25,7 +25,7 @@ using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 /// None when there is no file. With `plainOnly`, a pipe or a device in the file's place is refused, and never waited
 /// on; without, it is read like a file, as a certificate given on the command line may be.
-std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool plainOnly)
+std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool plainOnly, size_t mostBytes = SIZE_MAX)
 {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | (plainOnly ? O_NONBLOCK : 0));
     struct stat entry
@@ -57,14 +57,26 @@ std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool pla
         CannotRead(file, error);
     }
 
+    // A device such as /dev/zero has no end, and a file may claim any size.
+    const auto tooLarge = [&] {
+        return Error("Cannot read {}: it holds more than {} bytes", file.string(), mostBytes);
+    };
     std::string bytes;
     std::error_code hasNoSize;
     if (const uintmax_t size = file_size(file, hasNoSize); !hasNoSize)
+    {
+        if (size > mostBytes)
+            throw tooLarge();
         bytes.reserve(size);
+    }
 
     char block[1 << 16];
     while (!std::feof(stream.get()) && !std::ferror(stream.get()))
+    {
         bytes.append(block, std::fread(block, 1, sizeof block, stream.get()));
+        if (bytes.size() > mostBytes)
+            throw tooLarge();
+    }
     if (std::ferror(stream.get()))
         CannotRead(file, errno);
     return bytes;
@@ -96,9 +108,9 @@ std::optional<std::string> SetAside(const std::filesystem::path& file)
 }
 }
 
-std::string ReadFile(const std::filesystem::path& file)
+std::string ReadFile(const std::filesystem::path& file, size_t mostBytes)
 {
-    std::optional<std::string> bytes = ReadIfAny(file, false);
+    std::optional<std::string> bytes = ReadIfAny(file, false, mostBytes);
     if (!bytes)
         CannotRead(file, ENOENT);
     return std::move(*bytes);

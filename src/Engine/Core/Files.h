@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,8 +8,8 @@
 
 namespace Engine
 {
-/// The whole file. Throws when it cannot be read.
-[[nodiscard]] std::string ReadFile(const std::filesystem::path& file);
+/// The whole file. Throws when it cannot be read, or when it holds more than `mostBytes`.
+[[nodiscard]] std::string ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);
 
 /// Hands the file, when there is one, to `read`. Content that `read` refuses by throwing is damage: the file is renamed
 /// to "<file>.damaged", or "<file>.damaged.2" and so on when that is taken, and the outcome is reported. A file that
