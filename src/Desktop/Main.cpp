@@ -88,9 +88,11 @@ void Play(const Options& options, const Settings& settings)
 
 int main(int argc, char** argv)
 {
-    // Only the user may read what the game writes, and a peer that hangs up is an error rather than a signal.
+    // Only the user may read what the game writes, and a peer that hangs up or a file that reaches the size limit is an
+    // error rather than a signal.
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     try
     {
         Engine::Settings settings = Engine::ReadSettings(Engine::ProgramFolder() / "game.json");

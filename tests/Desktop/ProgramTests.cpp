@@ -68,6 +68,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"(mkdir nowhere && ln -s gone nowhere/device-id && "$skarvel" --data-dir nowhere)", "leads nowhere"},
         {R"(mkdir linked && ln -s ../elsewhere linked/skarvel.log && "$skarvel" --data-dir linked)",
          "linked/skarvel.log: it is a symbolic link"},
+        {R"(ulimit -f 1 && "$skarvel" --data-dir limited)", "limited/players.db"},
         {R"("$skarvel")", "no display"},
     };
     for (const auto& c : cases)
