@@ -14,11 +14,17 @@ namespace
 {
 namespace fs = std::filesystem;
 
+/// A relative path would depend on the folder the game was started from, so it counts as none.
+bool IsAbsolute(const char* path)
+{
+    return path && fs::path(path).is_absolute();
+}
+
 fs::path UsualFolder()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+    if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsolute(data))
         return fs::path(data) / "skarvel";
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); IsAbsolute(home))
         return fs::path(home) / ".local/share/skarvel";
     throw Engine::Error("There is no home folder: name a data folder with --data-dir");
 }

@@ -69,6 +69,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"(mkdir linked && ln -s ../elsewhere linked/skarvel.log && "$skarvel" --data-dir linked)",
          "linked/skarvel.log: it is a symbolic link"},
         {R"(ulimit -f 1 && "$skarvel" --data-dir limited)", "limited/players.db"},
+        {R"(env -u XDG_DATA_HOME HOME=relative "$skarvel")", "There is no home folder"},
         {R"("$skarvel")", "no display"},
     };
     for (const auto& c : cases)
@@ -78,6 +79,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         EXPECT_EQ(std::ranges::count(Output, '\n'), 1) << Output;
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(Folder.Path() / "elsewhere"))) << "written through the log's link";
+    EXPECT_FALSE(fs::exists(Folder.Path() / "relative")) << "a home folder that depends on where the game starts";
 }
 
 TEST_F(Program, WarnsOfADataFolderThatOthersMayWrite)
