@@ -30,7 +30,12 @@ fs::path UsualFolder()
 }
 }
 
-DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path.empty() ? UsualFolder() : path))
+fs::path DataFolder::Locate(const fs::path& path)
+{
+    return fs::absolute(path.empty() ? UsualFolder() : path);
+}
+
+DataFolder::DataFolder(const fs::path& path) : _path(Locate(path))
 {
     // A folder that already holds something may be shared on purpose, so it keeps its permissions.
     std::error_code error;

@@ -20,6 +20,15 @@ namespace
 {
 using namespace Engine;
 
+constexpr auto DATABASE_NAME = "players.db";
+
+/// Whether neither the options nor the settings name a balance server.
+bool NeedsLocalServer(const Options& options, const Settings& settings)
+{
+    const auto url = settings.find("serverUrl");
+    return options.ServerUrl.empty() && (url == settings.end() || url->second.empty());
+}
+
 /// Points the host at its balance server: the one in the options, or in the settings, or else a local one, which is
 /// then returned.
 std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& host)
@@ -38,7 +47,7 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
     }
 
     auto server = std::make_unique<LocalServer::Server>(LocalServer::Options{
-        .DatabaseFile = host.DataFolder / "players.db",
+        .DatabaseFile = host.DataFolder / DATABASE_NAME,
         .ReadTable = LocalServer::TablesOfPackage(host.PackageFolder),
         .Seed = std::random_device()(),
         .AllowCheats = host.Settings["allowCheats"] == "true",
@@ -50,6 +59,9 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
 
 void Play(const Options& options, const Settings& settings)
 {
+    // Nothing may be written in a folder where the saved game cannot be.
+    if (NeedsLocalServer(options, settings))
+        LocalServer::CheckDatabasePath(DataFolder::Locate(options.DataFolder) / DATABASE_NAME);
     const DataFolder folder(options.DataFolder);
     Log::SetSink(Log::FileSink(folder.Path() / "skarvel.log", options.Verbose));
     if (folder.OthersMayWrite())

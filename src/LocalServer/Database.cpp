@@ -1,9 +1,11 @@
 #include "LocalServer/Database.h"
 
 #include "Engine/Core/Error.h"
+#include "LocalServer/Options.h"
 #include "LocalServer/Secrets.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace LocalServer
 {
@@ -13,6 +15,7 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 
 SQLite::Database Open(const std::filesystem::path& file)
 {
+    CheckDatabasePath(file);
     try
     {
         const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
@@ -34,6 +37,17 @@ SQLite::Database Open(const std::filesystem::path& file)
         throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(), error.what());
     }
 }
+}
+
+void CheckDatabasePath(const std::filesystem::path& file)
+{
+    // SQLite names its journal after the file, and takes no longer path than its file system allows.
+    constexpr std::string_view JOURNAL = "-journal";
+    const sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    const std::string path = std::filesystem::weakly_canonical(std::filesystem::absolute(file)).string();
+    if (system && path.size() + JOURNAL.size() > static_cast<size_t>(system->mxPathname))
+        throw Engine::Error("The path {} is too long for the saved game: it may have at most {} bytes", path,
+                            system->mxPathname - JOURNAL.size());
 }
 
 Database::Database(const std::filesystem::path& file) : _db(Open(file)) {}

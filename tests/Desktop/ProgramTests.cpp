@@ -82,6 +82,20 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
     EXPECT_FALSE(fs::exists(Folder.Path() / "relative")) << "a home folder that depends on where the game starts";
 }
 
+TEST_F(Program, RefusesADataFolderTooLongForTheSavedGameBeforeWritingInIt)
+{
+    std::string folder = "long";
+    while (folder.size() < 600)
+        folder += "/" + std::string(99, 'a');
+    EXPECT_EQ(Run(fmt::format(R"(mkdir -p {0} && "$skarvel" --data-dir {0})", folder)), EXIT_FAILURE);
+    EXPECT_THAT(Output, HasSubstr("is too long for the saved game"));
+    EXPECT_TRUE(fs::is_empty(Folder.Path() / folder));
+
+    // Another server needs no saved game here.
+    EXPECT_EQ(Run(fmt::format(R"("$skarvel" --data-dir {} --server https://127.0.0.1:1)", folder)), EXIT_FAILURE);
+    EXPECT_THAT(Output, HasSubstr("no display"));
+}
+
 TEST_F(Program, WarnsOfADataFolderThatOthersMayWrite)
 {
     Run(R"(mkdir -m 777 shared && touch shared/players.db && "$skarvel" --data-dir shared)");
