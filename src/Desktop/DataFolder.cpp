@@ -43,8 +43,9 @@ DataFolder::DataFolder(const fs::path& path) : _path(Locate(path))
     if (!error && fs::is_empty(_path, error))
         fs::permissions(_path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
 
+    // The folder itself is locked, since a lock on a file in it would end when the file is removed.
     if (!error && access(_path.c_str(), W_OK) == 0)
-        _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_lock < 0)
         throw Engine::Error("Cannot write to the data folder {}: {}", _path.string(),
                             error ? error.message() : std::generic_category().message(errno));

@@ -53,7 +53,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"("$skarvel" --screen 0x1920)", "--screen takes a size"},
         {R"("$skarvel" --screen 1080x1920x2)", "--screen takes a size"},
         {R"(touch file && "$skarvel" --data-dir file/data)", "Cannot write to the data folder"},
-        {R"(mkdir held && flock held/lock "$skarvel" --data-dir held)", "Another copy"},
+        {R"(mkdir held && flock held "$skarvel" --data-dir held)", "Another copy"},
         {R"("$skarvel" --data-dir "")", "--data-dir takes a folder"},
         {R"("$skarvel" --server http://example.org)", "https://"},
         {R"("$skarvel" --server file:///etc/passwd)", "https://"},
