@@ -36,8 +36,6 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
     std::string& url = host.Settings["serverUrl"];
     if (!options.ServerUrl.empty())
         url = options.ServerUrl;
-    if (!options.CaFile.empty())
-        host.TrustedCertificate = ReadCaFile(options.CaFile);
     if (!url.empty())
     {
         if (Url::Scheme(url) != "https")
@@ -59,6 +57,8 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
 
 void Play(const Options& options, const Settings& settings)
 {
+    // A file that is given and read before anything is written, so that a refusal leaves no trace.
+    const std::string trusted = options.CaFile.empty() ? "" : ReadCaFile(options.CaFile);
     // Nothing may be written in a folder where the saved game cannot be.
     if (NeedsLocalServer(options, settings))
         LocalServer::CheckDatabasePath(DataFolder::Locate(options.DataFolder) / DATABASE_NAME);
@@ -75,6 +75,7 @@ void Play(const Options& options, const Settings& settings)
         .Seed = std::random_device()(),
         .OpenUrl = OpenInBrowser,
         .Native = std::make_shared<LocalDevice::Device>(folder.Path()),
+        .TrustedCertificate = trusted,
         .UseKeyring = true,
         .UseAudioDevice = true,
     };
