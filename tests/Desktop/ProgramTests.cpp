@@ -108,7 +108,8 @@ TEST_F(Program, WarnsOfADataFolderThatOthersMayWrite)
 
 TEST_F(Program, RefusesABadOptionBeforeItMakesItsDataFolder)
 {
-    for (const char* option : {"--data-dir ''", "--server http://127.0.0.1:1", "--server ''", "--ca-file /dev/null"})
+    for (const char* option :
+         {"--data-dir ''", "--server http://127.0.0.1:1", "--server ''", "--ca-file ''", "--ca-file /dev/null"})
     {
         fs::remove_all(Folder.Path() / "skarvel");
         EXPECT_EQ(Run(fmt::format(R"("$skarvel" {})", option)), EXIT_FAILURE) << option;
