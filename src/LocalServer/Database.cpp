@@ -34,7 +34,10 @@ SQLite::Database Open(const std::filesystem::path& file)
     }
     catch (const std::exception& error)
     {
-        throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(), error.what());
+        const auto* refusal = dynamic_cast<const SQLite::Exception*>(&error);
+        const bool isLink = refusal && refusal->getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK;
+        throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(),
+                            isLink ? "it is a symbolic link" : error.what());
     }
 }
 }

@@ -197,7 +197,9 @@ TEST_F(LocalService, TheDatabaseIsNeverOpenedThroughALink)
     const auto elsewhere = Folder.Path() / "elsewhere.db";
     rename(file, elsewhere);
     create_symlink(elsewhere, file);
-    EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("players.db")));
+    EXPECT_THAT([this] { Start(); },
+                testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("players.db, which is left as it is: it is a "
+                                                                         "symbolic link")));
     EXPECT_TRUE(is_symlink(file));
 
     // Nor is one made where a link that leads nowhere points.
