@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace LocalServer
@@ -23,8 +24,9 @@ Player::Player(int64_t uid, PlayerRecord record, const Tables& tables, int64_t n
 void Player::SettleFutureTimes()
 {
     // A clock that ran ahead and was then set right left these in the future. They count as now, which pays nothing:
-    // stamina and the idle reward grow from now on, and today stays counted. The day a card was bought is kept, since a
-    // clock set back would shorten what was paid for.
+    // stamina and the idle reward grow from now on, and today stays counted. A day counted ahead is remembered, so that
+    // it is not counted again when the clock reaches it. The day a card was bought is kept, since a clock set back
+    // would shorten what was paid for.
     const auto settle = [this](google::protobuf::Timestamp& time) { time.set_seconds(std::min(time.seconds(), _now)); };
     pb::Role& role = Role();
     if (role.res().has_lastrefreshhptime())
@@ -33,7 +35,28 @@ void Player::SettleFutureTimes()
         settle(*role.mutable_lastidlerewardtime());
     if (role.fishing().has_fishingevent())
         settle(*role.mutable_fishing()->mutable_fishingevent()->mutable_startfishingtime());
-    _record.set_lastlogindate(static_cast<int>(std::min<int64_t>(_record.lastlogindate(), _now / DAY_SECONDS)));
+    if (const int today = Today(); _record.lastlogindate() > today)
+    {
+        _record.add_logindatesahead(_record.lastlogindate());
+        _record.set_lastlogindate(today);
+    }
+}
+
+bool Player::CountLoginDay()
+{
+    const int today = Today();
+    if (today <= _record.lastlogindate() || Contains(_record.logindatesahead(), today))
+        return false;
+    _record.set_lastlogindate(today);
+    auto& ahead = *_record.mutable_logindatesahead();
+    ahead.Truncate(static_cast<int>(
+        std::remove_if(ahead.begin(), ahead.end(), [today](int day) { return day <= today; }) - ahead.begin()));
+    return true;
+}
+
+int Player::Today() const
+{
+    return static_cast<int>(_now / DAY_SECONDS);
 }
 
 void Player::Reset()

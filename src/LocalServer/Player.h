@@ -40,6 +40,9 @@ public:
     /// Starts again as a new player with the same id.
     void Reset();
 
+    /// Counts today as a login day, unless it has been counted already, also while the clock ran ahead.
+    [[nodiscard]] bool CountLoginDay();
+
     /// How much of a resource or an item the player holds.
     int64_t Stock(int item) const;
     /// Refuses when the player holds less.
@@ -66,6 +69,7 @@ public:
 private:
     void SettleFutureTimes();
     void RegainStamina();
+    int Today() const;
     void AddStock(int item, int64_t change);
 
     const Tables& _tables;

@@ -362,7 +362,8 @@ TEST_F(LocalService, EachNewDayCountsOnceAndPaysAValidMonthlyCard)
     {
         std::chrono::hours later;
         int day, coins;
-    } logins[] = {{1h, 1, 0}, {24h, 2, 50}, {-24h, 2, 50}, {-24h, 2, 50}, {24h, 3, 100}, {72h, 4, 100}};
+    } logins[] = {{1h, 1, 0},    {24h, 2, 50}, {-24h, 2, 50}, {24h, 2, 50}, {-24h, 2, 50},
+                  {-24h, 2, 50}, {24h, 2, 50}, {24h, 2, 50},  {24h, 3, 50}, {72h, 4, 50}};
     for (const auto& login : logins)
     {
         Now += login.later;
@@ -397,6 +398,10 @@ TEST_F(LocalService, TimesStoredWhileTheClockRanAheadCountAsNowOnceItIsSetRight)
     Do("GET_IDLE_REWARD", "");
     Now += 24h;
     EXPECT_EQ(Login().loginday(), 3);
+    Now = setRight + 365 * 24h;
+    EXPECT_EQ(Login().loginday(), 3) << "this day was counted while the clock ran ahead";
+    Now += 24h;
+    EXPECT_EQ(Login().loginday(), 4);
 }
 
 TEST_F(LocalService, AMergeTakesItsMaterialsInAnyOrderAndKeepsTheBestLevelOfTheKind)
