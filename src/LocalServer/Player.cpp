@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace LocalServer
 {
@@ -24,9 +25,9 @@ Player::Player(int64_t uid, PlayerRecord record, const Tables& tables, int64_t n
 void Player::SettleFutureTimes()
 {
     // A clock that ran ahead and was then set right left these in the future. They count as now, which pays nothing:
-    // stamina and the idle reward grow from now on, and today stays counted. A day counted ahead is remembered, so that
-    // it is not counted again when the clock reaches it. The day a card was bought is kept, since a clock set back
-    // would shorten what was paid for.
+    // stamina and the idle reward grow from now on, and today stays counted. The days counted are remembered, so that
+    // none is counted again when the clock reaches it once more. The day a card was bought is kept, since a clock set
+    // back would shorten what was paid for.
     const auto settle = [this](google::protobuf::Timestamp& time) { time.set_seconds(std::min(time.seconds(), _now)); };
     pb::Role& role = Role();
     if (role.res().has_lastrefreshhptime())
@@ -37,7 +38,8 @@ void Player::SettleFutureTimes()
         settle(*role.mutable_fishing()->mutable_fishingevent()->mutable_startfishingtime());
     if (const int today = Today(); _record.lastlogindate() > today)
     {
-        _record.add_logindatesahead(_record.lastlogindate());
+        // The last day stays counted. A record kept before the days were remembered knows only that one.
+        AddLoginDate(_record.lastlogindate());
         _record.set_lastlogindate(today);
     }
 }
@@ -45,13 +47,38 @@ void Player::SettleFutureTimes()
 bool Player::CountLoginDay()
 {
     const int today = Today();
-    if (today <= _record.lastlogindate() || Contains(_record.logindatesahead(), today))
+    const auto& dates = _record.logindates();
+    for (int i = 0; i + 1 < dates.size(); i += 2)
+        if (dates[i] <= today && today <= dates[i + 1])
+            return false;
+    if (today <= _record.lastlogindate())
         return false;
     _record.set_lastlogindate(today);
-    auto& ahead = *_record.mutable_logindatesahead();
-    ahead.Truncate(static_cast<int>(
-        std::remove_if(ahead.begin(), ahead.end(), [today](int day) { return day <= today; }) - ahead.begin()));
+    AddLoginDate(today);
     return true;
+}
+
+void Player::AddLoginDate(int day)
+{
+    std::vector<std::pair<int, int>> ranges{{day, day}};
+    auto& dates = *_record.mutable_logindates();
+    for (int i = 0; i + 1 < dates.size(); i += 2)
+        ranges.emplace_back(dates[i], dates[i + 1]);
+    std::ranges::sort(ranges);
+
+    // Ranges that overlap or touch become one.
+    dates.Clear();
+    for (const auto& [first, last] : ranges)
+    {
+        const int size = dates.size();
+        if (size > 0 && int64_t{first} <= int64_t{dates[size - 1]} + 1)
+            dates.Set(size - 1, std::max(dates[size - 1], last));
+        else
+        {
+            dates.Add(first);
+            dates.Add(last);
+        }
+    }
 }
 
 int Player::Today() const

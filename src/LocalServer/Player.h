@@ -70,6 +70,7 @@ private:
     void SettleFutureTimes();
     void RegainStamina();
     int Today() const;
+    void AddLoginDate(int day);
     void AddStock(int item, int64_t change);
 
     const Tables& _tables;

@@ -362,8 +362,9 @@ TEST_F(LocalService, EachNewDayCountsOnceAndPaysAValidMonthlyCard)
     {
         std::chrono::hours later;
         int day, coins;
-    } logins[] = {{1h, 1, 0},    {24h, 2, 50}, {-24h, 2, 50}, {24h, 2, 50}, {-24h, 2, 50},
-                  {-24h, 2, 50}, {24h, 2, 50}, {24h, 2, 50},  {24h, 3, 50}, {72h, 4, 50}};
+    } logins[] = {{1h, 1, 0},    {24h, 2, 50}, {-24h, 2, 50}, {24h, 2, 50}, {-24h, 2, 50}, {-24h, 2, 50},
+                  {24h, 2, 50},  {24h, 2, 50}, {24h, 3, 50},  {72h, 4, 50}, {24h, 5, 50},  {24h, 6, 50},
+                  {-48h, 6, 50}, {24h, 6, 50}, {24h, 6, 50},  {24h, 7, 50}};
     for (const auto& login : logins)
     {
         Now += login.later;
