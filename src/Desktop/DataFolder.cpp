@@ -50,10 +50,23 @@ DataFolder::DataFolder(const fs::path& path) : _path(Locate(path))
         throw Engine::Error("Cannot write to the data folder {}: {}", _path.string(),
                             error ? error.message() : std::generic_category().message(errno));
 
-    if (flock(_lock, LOCK_EX | LOCK_NB) != 0)
+    int held = flock(_lock, LOCK_EX | LOCK_NB);
+    if (held != 0 && errno != EWOULDBLOCK)
     {
+        // A network file system locks only a file open for writing.
         close(_lock);
-        throw Engine::Error("Another copy of the game is already using {}", _path.string());
+        _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        held = _lock < 0 ? -1 : flock(_lock, LOCK_EX | LOCK_NB);
+    }
+    if (held != 0)
+    {
+        const int cause = errno;
+        if (_lock >= 0)
+            close(_lock);
+        if (cause == EWOULDBLOCK)
+            throw Engine::Error("Another copy of the game is already using {}", _path.string());
+        throw Engine::Error("Cannot lock the data folder {}: {}", _path.string(),
+                            std::generic_category().message(cause));
     }
 }
 
