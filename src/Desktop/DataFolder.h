@@ -14,6 +14,9 @@ public:
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
+    /// The path that the folder will have: an empty path stands for the XDG data folder. Throws when there is none.
+    [[nodiscard]] static std::filesystem::path Locate(const std::filesystem::path& path);
+
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
 
     /// Whether users other than this one may write in the folder: the group, or everyone.

@@ -1,4 +1,5 @@
 #include "Desktop/Browser.h"
+#include "Desktop/CaFile.h"
 #include "Desktop/DataFolder.h"
 #include "Desktop/Options.h"
 #include "Engine/Core/Files.h"
@@ -19,6 +20,15 @@ namespace
 {
 using namespace Engine;
 
+constexpr auto DATABASE_NAME = "players.db";
+
+/// Whether neither the options nor the settings name a balance server.
+bool NeedsLocalServer(const Options& options, const Settings& settings)
+{
+    const auto url = settings.find("serverUrl");
+    return options.ServerUrl.empty() && (url == settings.end() || url->second.empty());
+}
+
 /// Points the host at its balance server: the one in the options, or in the settings, or else a local one, which is
 /// then returned.
 std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& host)
@@ -26,8 +36,6 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
     std::string& url = host.Settings["serverUrl"];
     if (!options.ServerUrl.empty())
         url = options.ServerUrl;
-    if (!options.CaFile.empty())
-        host.TrustedCertificate = ReadFile(options.CaFile);
     if (!url.empty())
     {
         if (Url::Scheme(url) != "https")
@@ -37,7 +45,7 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
     }
 
     auto server = std::make_unique<LocalServer::Server>(LocalServer::Options{
-        .DatabaseFile = host.DataFolder / "players.db",
+        .DatabaseFile = host.DataFolder / DATABASE_NAME,
         .ReadTable = LocalServer::TablesOfPackage(host.PackageFolder),
         .Seed = std::random_device()(),
         .AllowCheats = host.Settings["allowCheats"] == "true",
@@ -49,6 +57,11 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
 
 void Play(const Options& options, const Settings& settings)
 {
+    // A file that is given and read before anything is written, so that a refusal leaves no trace.
+    const std::string trusted = options.CaFile.empty() ? "" : ReadCaFile(options.CaFile);
+    // Nothing may be written in a folder where the saved game cannot be.
+    if (NeedsLocalServer(options, settings))
+        LocalServer::CheckDatabasePath(DataFolder::Locate(options.DataFolder) / DATABASE_NAME);
     const DataFolder folder(options.DataFolder);
     Log::SetSink(Log::FileSink(folder.Path() / "skarvel.log", options.Verbose));
     if (folder.OthersMayWrite())
@@ -62,6 +75,7 @@ void Play(const Options& options, const Settings& settings)
         .Seed = std::random_device()(),
         .OpenUrl = OpenInBrowser,
         .Native = std::make_shared<LocalDevice::Device>(folder.Path()),
+        .TrustedCertificate = trusted,
         .UseKeyring = true,
         .UseAudioDevice = true,
     };
@@ -87,9 +101,11 @@ void Play(const Options& options, const Settings& settings)
 
 int main(int argc, char** argv)
 {
-    // Only the user may read what the game writes, and a peer that hangs up is an error rather than a signal.
+    // Only the user may read what the game writes, and a peer that hangs up or a file that reaches the size limit is an
+    // error rather than a signal.
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     try
     {
         Engine::Settings settings = Engine::ReadSettings(Engine::ProgramFolder() / "game.json");

@@ -60,9 +60,11 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, const s
         throw Engine::Error("{} (see --help)", error.what());
     }
 
-    // An empty text would stand for the usual folder or server.
+    // An empty text would stand for the usual folder or server, or for trusting the system's authorities.
     if (parser.count("--data-dir") > 0 && options.DataFolder.empty())
         throw Engine::Error("--data-dir takes a folder, not an empty text");
+    if (parser.count("--ca-file") > 0 && options.CaFile.empty())
+        throw Engine::Error("--ca-file takes a file, not an empty text");
     // A scheme is the same in any case, as the request layer takes it.
     if (parser.count("--server") > 0 && Engine::Url::Scheme(options.ServerUrl) != "https")
         throw Engine::Error("--server takes an address that starts with https://, not \"{}\"", options.ServerUrl);

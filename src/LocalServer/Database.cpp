@@ -1,9 +1,11 @@
 #include "LocalServer/Database.h"
 
 #include "Engine/Core/Error.h"
+#include "LocalServer/Options.h"
 #include "LocalServer/Secrets.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace LocalServer
 {
@@ -13,11 +15,15 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 
 SQLite::Database Open(const std::filesystem::path& file)
 {
+    CheckDatabasePath(file);
     try
     {
-        if (file.has_parent_path())
-            std::filesystem::create_directories(file.parent_path());
-        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
+        const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+        std::filesystem::create_directories(folder);
+        // A link in place of the file could lead anywhere that others chose, but links above it are the user's own.
+        // SQLite refuses a link anywhere in the path, so it is given the folder's path without them.
+        SQLite::Database db((std::filesystem::canonical(folder) / file.filename()).string(),
+                            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, BUSY_TIMEOUT_MS);
         if (const std::string verdict = db.execAndGet("PRAGMA quick_check(1)").getString(); verdict != "ok")
             throw SQLite::Exception(verdict);
 
@@ -28,9 +34,23 @@ SQLite::Database Open(const std::filesystem::path& file)
     }
     catch (const std::exception& error)
     {
-        throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(), error.what());
+        const auto* refusal = dynamic_cast<const SQLite::Exception*>(&error);
+        const bool isLink = refusal && refusal->getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK;
+        throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(),
+                            isLink ? "it is a symbolic link" : error.what());
     }
 }
+}
+
+void CheckDatabasePath(const std::filesystem::path& file)
+{
+    // SQLite names its journal after the file, and takes no longer path than its file system allows.
+    constexpr std::string_view JOURNAL = "-journal";
+    const sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    const std::string path = std::filesystem::weakly_canonical(std::filesystem::absolute(file)).string();
+    if (system && path.size() + JOURNAL.size() > static_cast<size_t>(system->mxPathname))
+        throw Engine::Error("The path {} is too long for the saved game: it may have at most {} bytes", path,
+                            system->mxPathname - JOURNAL.size());
 }
 
 Database::Database(const std::filesystem::path& file) : _db(Open(file)) {}

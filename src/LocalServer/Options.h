@@ -14,6 +14,10 @@ using TableReader = std::function<std::string(const std::string& name)>;
 /// Reads the archive "Data" of a package folder: the very tables that the client reads.
 TableReader TablesOfPackage(std::filesystem::path folder);
 
+/// Throws, naming the file, when its path is too long for a database, so that this is known before anything is
+/// written beside it.
+void CheckDatabasePath(const std::filesystem::path& file);
+
 /// What the host decides.
 struct Options
 {

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace LocalServer
 {
@@ -12,9 +14,76 @@ Player::Player(int64_t uid, PlayerRecord record, const Tables& tables, int64_t n
     : _tables(tables), _uid(uid), _now(now), _record(std::move(record))
 {
     if (_record.has_role())
+    {
+        SettleFutureTimes();
         RegainStamina();
+    }
     else
         Reset();
+}
+
+void Player::SettleFutureTimes()
+{
+    // A clock that ran ahead and was then set right left these in the future. They count as now, which pays nothing:
+    // stamina and the idle reward grow from now on, and today stays counted. The days counted are remembered, so that
+    // none is counted again when the clock reaches it once more. The day a card was bought is kept, since a clock set
+    // back would shorten what was paid for.
+    const auto settle = [this](google::protobuf::Timestamp& time) { time.set_seconds(std::min(time.seconds(), _now)); };
+    pb::Role& role = Role();
+    if (role.res().has_lastrefreshhptime())
+        settle(*role.mutable_res()->mutable_lastrefreshhptime());
+    if (role.has_lastidlerewardtime())
+        settle(*role.mutable_lastidlerewardtime());
+    if (role.fishing().has_fishingevent())
+        settle(*role.mutable_fishing()->mutable_fishingevent()->mutable_startfishingtime());
+    if (const int today = Today(); _record.lastlogindate() > today)
+    {
+        // The last day stays counted. A record kept before the days were remembered knows only that one.
+        AddLoginDate(_record.lastlogindate());
+        _record.set_lastlogindate(today);
+    }
+}
+
+bool Player::CountLoginDay()
+{
+    const int today = Today();
+    const auto& dates = _record.logindates();
+    for (int i = 0; i + 1 < dates.size(); i += 2)
+        if (dates[i] <= today && today <= dates[i + 1])
+            return false;
+    if (today <= _record.lastlogindate())
+        return false;
+    _record.set_lastlogindate(today);
+    AddLoginDate(today);
+    return true;
+}
+
+void Player::AddLoginDate(int day)
+{
+    std::vector<std::pair<int, int>> ranges{{day, day}};
+    auto& dates = *_record.mutable_logindates();
+    for (int i = 0; i + 1 < dates.size(); i += 2)
+        ranges.emplace_back(dates[i], dates[i + 1]);
+    std::ranges::sort(ranges);
+
+    // Ranges that overlap or touch become one.
+    dates.Clear();
+    for (const auto& [first, last] : ranges)
+    {
+        const int size = dates.size();
+        if (size > 0 && int64_t{first} <= int64_t{dates[size - 1]} + 1)
+            dates.Set(size - 1, std::max(dates[size - 1], last));
+        else
+        {
+            dates.Add(first);
+            dates.Add(last);
+        }
+    }
+}
+
+int Player::Today() const
+{
+    return static_cast<int>(_now / DAY_SECONDS);
 }
 
 void Player::Reset()

@@ -11,6 +11,8 @@ constexpr int ITEM_SKARVEL_COIN = 20001;
 constexpr int ITEM_GOLD = 20002;
 constexpr int ITEM_HP = 20003;
 
+constexpr int DAY_SECONDS = 24 * 3600;
+
 /// A pet's type is its kind * 100 + its rarity.
 constexpr int PetKind(int type)
 {
@@ -28,7 +30,8 @@ class Player
 public:
     using Numbers = google::protobuf::RepeatedField<int>;
 
-    /// `now` is in seconds since 1970. An empty record becomes a new player's; any other gets its stamina back.
+    /// `now` is in seconds since 1970. An empty record becomes a new player's; any other gets its stamina back, and any
+    /// time that it holds later than now counts as now.
     Player(int64_t uid, PlayerRecord record, const Tables& tables, int64_t now);
 
     PlayerRecord& Record() { return _record; }
@@ -36,6 +39,9 @@ public:
 
     /// Starts again as a new player with the same id.
     void Reset();
+
+    /// Counts today as a login day, unless it has been counted already, also while the clock ran ahead.
+    [[nodiscard]] bool CountLoginDay();
 
     /// How much of a resource or an item the player holds.
     int64_t Stock(int item) const;
@@ -61,7 +67,10 @@ public:
     const google::protobuf::RepeatedPtrField<pb::Pet>& GainedPets() const { return _gainedPets; }
 
 private:
+    void SettleFutureTimes();
     void RegainStamina();
+    int Today() const;
+    void AddLoginDate(int day);
     void AddStock(int item, int64_t change);
 
     const Tables& _tables;

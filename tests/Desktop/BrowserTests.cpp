@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <thread>
@@ -61,6 +63,19 @@ TEST_F(Browser, RefusesAnythingButAWebAddress)
     Desktop::OpenInBrowser("http://example.org");
     EXPECT_EQ(Opened(), "http://example.org\n");
     EXPECT_THAT(Logged.Text(Engine::LogLevel::Warning), testing::HasSubstr("file:///etc/passwd"));
+}
+
+TEST_F(Browser, StartsTheOpenerWithNoneOfTheSignalsThatTheGameIgnores)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const fs::path opener = Folder.Path() / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\ncd \"$(dirname \"$0\")\" && "
+                          << "sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status >part$$ && mv part$$ opened\n";
+    Desktop::OpenInBrowser("https://example.org");
+    const uint64_t ignored = std::stoull(Opened(), nullptr, 16);
+    for (const int signal : {SIGPIPE, SIGXFSZ})
+        EXPECT_EQ(ignored & (uint64_t{1} << (signal - 1)), 0U) << strsignal(signal);
 }
 
 TEST_F(Browser, LogsWhatTheOpenerSaysAndLeavesTheTerminalAlone)

@@ -53,15 +53,23 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         {R"("$skarvel" --screen 0x1920)", "--screen takes a size"},
         {R"("$skarvel" --screen 1080x1920x2)", "--screen takes a size"},
         {R"(touch file && "$skarvel" --data-dir file/data)", "Cannot write to the data folder"},
-        {R"(mkdir held && flock held/lock "$skarvel" --data-dir held)", "Another copy"},
+        {R"(mkdir held && flock held "$skarvel" --data-dir held)", "Another copy"},
         {R"("$skarvel" --data-dir "")", "--data-dir takes a folder"},
         {R"("$skarvel" --server http://example.org)", "https://"},
         {R"("$skarvel" --server file:///etc/passwd)", "https://"},
         {R"("$skarvel" --server https://example.org --ca-file absent.pem)", "absent.pem"},
+        {R"(touch empty.pem && "$skarvel" --server https://example.org --ca-file empty.pem)",
+         "empty.pem holds no certificate"},
+        {R"(echo text >text.pem && "$skarvel" --ca-file text.pem)", "text.pem holds no certificate"},
+        {R"("$skarvel" --server https://example.org --ca-file /dev/zero)", "/dev/zero: it holds more than 1048576"},
         {R"(mkdir worn && seq 999 >worn/players.db && "$skarvel" --data-dir worn)", "players.db"},
         {R"(mkdir -p unread/device-id && "$skarvel" --data-dir unread)", "unread/device-id: Is a directory"},
+        {R"(mkdir noid && echo nonsense >noid/device-id && "$skarvel" --data-dir noid)", "noid/device-id: it holds no"},
+        {R"(mkdir nowhere && ln -s gone nowhere/device-id && "$skarvel" --data-dir nowhere)", "leads nowhere"},
         {R"(mkdir linked && ln -s ../elsewhere linked/skarvel.log && "$skarvel" --data-dir linked)",
          "linked/skarvel.log: it is a symbolic link"},
+        {R"(ulimit -f 1 && "$skarvel" --data-dir limited)", "limited/players.db"},
+        {R"(env -u XDG_DATA_HOME HOME=relative "$skarvel")", "There is no home folder"},
         {R"("$skarvel")", "no display"},
     };
     for (const auto& c : cases)
@@ -71,6 +79,21 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
         EXPECT_EQ(std::ranges::count(Output, '\n'), 1) << Output;
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(Folder.Path() / "elsewhere"))) << "written through the log's link";
+    EXPECT_FALSE(fs::exists(Folder.Path() / "relative")) << "a home folder that depends on where the game starts";
+}
+
+TEST_F(Program, RefusesADataFolderTooLongForTheSavedGameBeforeWritingInIt)
+{
+    std::string folder = "long";
+    while (folder.size() < 600)
+        folder += "/" + std::string(99, 'a');
+    EXPECT_EQ(Run(fmt::format(R"(mkdir -p {0} && "$skarvel" --data-dir {0})", folder)), EXIT_FAILURE);
+    EXPECT_THAT(Output, HasSubstr("is too long for the saved game"));
+    EXPECT_TRUE(fs::is_empty(Folder.Path() / folder));
+
+    // Another server needs no saved game here.
+    EXPECT_EQ(Run(fmt::format(R"("$skarvel" --data-dir {} --server https://127.0.0.1:1)", folder)), EXIT_FAILURE);
+    EXPECT_THAT(Output, HasSubstr("no display"));
 }
 
 TEST_F(Program, WarnsOfADataFolderThatOthersMayWrite)
@@ -85,7 +108,8 @@ TEST_F(Program, WarnsOfADataFolderThatOthersMayWrite)
 
 TEST_F(Program, RefusesABadOptionBeforeItMakesItsDataFolder)
 {
-    for (const char* option : {"--data-dir ''", "--server http://127.0.0.1:1", "--server ''"})
+    for (const char* option :
+         {"--data-dir ''", "--server http://127.0.0.1:1", "--server ''", "--ca-file ''", "--ca-file /dev/null"})
     {
         fs::remove_all(Folder.Path() / "skarvel");
         EXPECT_EQ(Run(fmt::format(R"("$skarvel" {})", option)), EXIT_FAILURE) << option;

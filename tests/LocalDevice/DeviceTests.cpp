@@ -138,34 +138,75 @@ TEST_F(DeviceTest, KeepsOnePrivateIdentifierAndSpeaksTheDesktopsLanguage)
     EXPECT_TRUE(Platform::HaveCompleteUserConsent());
 }
 
-TEST_F(DeviceTest, ADamagedIdentifierIsReportedAndNeverHandedOut)
+TEST_F(DeviceTest, TheDeviceIdIsReadInAnyCaseAndWithWhiteSpaceAround)
+{
+    constexpr auto ID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const auto file = Folder.Path() / "device-id";
+    for (const char* written :
+         {"0F8FAD5B-D9CB-469F-A165-70867728950E",
+          "\xEF\xBB\xBF"
+          "0f8fad5b-d9cb-469f-a165-70867728950e",
+          "\t0f8fad5b-d9cb-469f-a165-70867728950e\t\r\n", " 0f8fad5B-d9cb-469f-a165-70867728950e "})
+    {
+        WriteFileAtomically(file, written);
+        EXPECT_EQ(Device(Folder.Path()).Facts().UniqueIdentifier, ID) << written;
+        EXPECT_EQ(ReadFile(file), written);
+    }
+    EXPECT_FALSE(exists(Folder.Path() / "device-id.damaged"));
+}
+
+TEST_F(DeviceTest, ADeviceIdThatHoldsNoIdEndsTheStartAndStaysAsItIs)
 {
     const auto file = Folder.Path() / "device-id";
+    int refused = 0;
     for (const std::string& damaged : Testing::Mutations("0f8fad5b-d9cb-469f-a165-70867728950e", 40))
     {
         std::ofstream(file) << damaged;
-        const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
-        EXPECT_THAT(identifier, MatchesRegex("[0-9a-f-]{36}"));
-        EXPECT_TRUE(damaged.starts_with(identifier) || ReadFile(Folder.Path() / "device-id.damaged") == damaged);
+        try
+        {
+            const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
+            std::string lower = damaged;
+            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            EXPECT_THAT(identifier, MatchesRegex("[0-9a-f-]{36}"));
+            EXPECT_THAT(lower, HasSubstr(identifier));
+        }
+        catch (const Error& error)
+        {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(file.string()), HasSubstr("holds no device id"))) << damaged;
+            ++refused;
+        }
+        EXPECT_EQ(ReadFile(file), damaged);
     }
-    EXPECT_THAT(Logged.Errors(), HasSubstr("device-id.damaged"));
+    EXPECT_GT(refused, 0);
+    EXPECT_FALSE(exists(Folder.Path() / "device-id.damaged"));
+
+    // The identifier for sharing is the key to nothing, so a damaged one is set aside and replaced.
+    remove(file);
+    WriteFileAtomically(Folder.Path() / "vendor-id", "not an id");
+    EXPECT_THAT(Device(Folder.Path()).Facts().UniqueIdentifier, MatchesRegex("[0-9a-f-]{36}"));
+    EXPECT_EQ(ReadFile(Folder.Path() / "vendor-id.damaged"), "not an id");
 }
 
 TEST_F(DeviceTest, AFileThatCannotBeReadIsNamedAndKeptRatherThanReplaced)
 {
     const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;
+    const fs::path nowhere = Folder.Path() / "nowhere";
     for (const char* name : {"device-id", "vendor-id", "store.json"})
     {
         const fs::path file = Folder.Path() / name;
         const fs::path kept = Folder.Path() / "kept";
         if (exists(file))
             rename(file, kept);
-        create_directories(file / "inner");
-        EXPECT_THAT([&] { Device{Folder.Path()}; }, testing::ThrowsMessage<Error>(HasSubstr(file.string())));
-        EXPECT_TRUE(exists(file / "inner")) << name;
-        EXPECT_FALSE(exists(fs::path(file.string() + ".damaged"))) << name;
-
-        remove_all(file);
+        for (const auto& make : {+[](const fs::path& at) { create_directories(at / "inner"); },
+                                 +[](const fs::path& at) { create_symlink("nowhere", at); }})
+        {
+            make(file);
+            EXPECT_THAT([&] { Device{Folder.Path()}; }, testing::ThrowsMessage<Error>(HasSubstr(file.string())));
+            EXPECT_TRUE(exists(symlink_status(file))) << name;
+            EXPECT_FALSE(exists(nowhere)) << name;
+            EXPECT_FALSE(exists(fs::path(file.string() + ".damaged"))) << name;
+            remove_all(file);
+        }
         if (exists(kept))
             rename(kept, file);
     }

@@ -189,6 +189,33 @@ TEST_F(LocalService, ADamagedDatabaseIsReportedAndLeftAlone)
     }
 }
 
+TEST_F(LocalService, TheDatabaseIsNeverOpenedThroughALink)
+{
+    Login();
+    Server.reset();
+    const auto file = Folder.Path() / "players.db";
+    const auto elsewhere = Folder.Path() / "elsewhere.db";
+    rename(file, elsewhere);
+    create_symlink(elsewhere, file);
+    EXPECT_THAT([this] { Start(); },
+                testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("players.db, which is left as it is: it is a "
+                                                                         "symbolic link")));
+    EXPECT_TRUE(is_symlink(file));
+
+    // Nor is one made where a link that leads nowhere points.
+    remove(elsewhere);
+    EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("players.db")));
+    EXPECT_FALSE(exists(elsewhere));
+
+    // A link above the file is the user's own.
+    remove(file);
+    create_directory_symlink(Folder.Path(), Folder.Path() / "through");
+    Settings.DatabaseFile = Folder.Path() / "through/players.db";
+    Start();
+    Login();
+    EXPECT_TRUE(is_regular_file(symlink_status(file)));
+}
+
 TEST_F(LocalService, ARefusedOperationChangesNothing)
 {
     Login();
@@ -335,7 +362,9 @@ TEST_F(LocalService, EachNewDayCountsOnceAndPaysAValidMonthlyCard)
     {
         std::chrono::hours later;
         int day, coins;
-    } logins[] = {{1h, 1, 0}, {24h, 2, 50}, {-24h, 2, 50}, {24h, 2, 50}, {72h, 3, 50}};
+    } logins[] = {{1h, 1, 0},    {24h, 2, 50}, {-24h, 2, 50}, {24h, 2, 50}, {-24h, 2, 50}, {-24h, 2, 50},
+                  {24h, 2, 50},  {24h, 2, 50}, {24h, 3, 50},  {72h, 4, 50}, {24h, 5, 50},  {24h, 6, 50},
+                  {-48h, 6, 50}, {24h, 6, 50}, {24h, 6, 50},  {24h, 7, 50}};
     for (const auto& login : logins)
     {
         Now += login.later;
@@ -343,6 +372,37 @@ TEST_F(LocalService, EachNewDayCountsOnceAndPaysAValidMonthlyCard)
         EXPECT_EQ(role.loginday(), login.day);
         EXPECT_EQ(role.res().skarvelcoin(), login.coins);
     }
+}
+
+TEST_F(LocalService, TimesStoredWhileTheClockRanAheadCountAsNowOnceItIsSetRight)
+{
+    Login();
+    const auto setRight = Now;
+    Now += 365 * 24h;
+    EXPECT_EQ(Login().loginday(), 2);
+    Do("GET_IDLE_REWARD", "");
+    Do("BEGINNER_REWARD", "Day: 2");
+    EXPECT_EQ(Ask<pb::BATTLE_END_RESULT>("Stage: 1").sync().res().hp(), 7);
+    Cheat("item 30001 1");
+    Do("START_FISHING", "BaitType: 30001");
+
+    Now = setRight + 1h;
+    pb::Role role = Login();
+    EXPECT_EQ(role.loginday(), 2) << "this day has been counted";
+    EXPECT_EQ(role.res().hp(), 7);
+    EXPECT_EQ(role.fishing().fishingevent().startfishingtime().seconds(), std::chrono::system_clock::to_time_t(Now));
+    EXPECT_EQ(StatusOf("GET_IDLE_REWARD", ""), pb::FAILED) << "no time has passed";
+    EXPECT_EQ(StatusOf("BEGINNER_REWARD", "Day: 2"), pb::LIMIT);
+
+    Now += 1h;
+    EXPECT_EQ(Login().res().hp(), 8);
+    Do("GET_IDLE_REWARD", "");
+    Now += 24h;
+    EXPECT_EQ(Login().loginday(), 3);
+    Now = setRight + 365 * 24h;
+    EXPECT_EQ(Login().loginday(), 3) << "this day was counted while the clock ran ahead";
+    Now += 24h;
+    EXPECT_EQ(Login().loginday(), 4);
 }
 
 TEST_F(LocalService, AMergeTakesItsMaterialsInAnyOrderAndKeepsTheBestLevelOfTheKind)

@@ -25,9 +25,14 @@ using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 /// None when there is no file. With `plainOnly`, a pipe or a device in the file's place is refused, and never waited
 /// on; without, it is read like a file, as a certificate given on the command line may be.
-std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool plainOnly)
+std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool plainOnly, size_t mostBytes = SIZE_MAX)
 {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | (plainOnly ? O_NONBLOCK : 0));
+    struct stat entry
+    {
+    };
+    if (descriptor < 0 && errno == ENOENT && lstat(file.c_str(), &entry) == 0)
+        throw Error("Cannot read {}: it is a symbolic link that leads nowhere", file.string());
     if (descriptor < 0 && errno == ENOENT)
         return std::nullopt;
     if (descriptor < 0)
@@ -52,23 +57,60 @@ std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool pla
         CannotRead(file, error);
     }
 
+    // A device such as /dev/zero has no end, and a file may claim any size.
+    const auto tooLarge = [&] {
+        return Error("Cannot read {}: it holds more than {} bytes", file.string(), mostBytes);
+    };
     std::string bytes;
     std::error_code hasNoSize;
     if (const uintmax_t size = file_size(file, hasNoSize); !hasNoSize)
+    {
+        if (size > mostBytes)
+            throw tooLarge();
         bytes.reserve(size);
+    }
 
     char block[1 << 16];
     while (!std::feof(stream.get()) && !std::ferror(stream.get()))
+    {
         bytes.append(block, std::fread(block, 1, sizeof block, stream.get()));
+        if (bytes.size() > mostBytes)
+            throw tooLarge();
+    }
     if (std::ferror(stream.get()))
         CannotRead(file, errno);
     return bytes;
 }
+
+constexpr int MOST_SET_ASIDE = 10000;
+
+/// Renames the file to the first free name of "<file>.damaged", "<file>.damaged.2", ... and returns that name, or
+/// none with errno set. An earlier copy is never replaced.
+std::optional<std::string> SetAside(const std::filesystem::path& file)
+{
+    for (int number = 1; number <= MOST_SET_ASIDE; ++number)
+    {
+        std::string aside = file.string() + ".damaged";
+        if (number > 1)
+            aside += "." + std::to_string(number);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        // A file system that cannot rename without replacing can still link without replacing.
+        if (errno == EINVAL && link(file.c_str(), aside.c_str()) == 0)
+        {
+            unlink(file.c_str());
+            return aside;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
 }
 
-std::string ReadFile(const std::filesystem::path& file)
+std::string ReadFile(const std::filesystem::path& file, size_t mostBytes)
 {
-    std::optional<std::string> bytes = ReadIfAny(file, false);
+    std::optional<std::string> bytes = ReadIfAny(file, false, mostBytes);
     if (!bytes)
         CannotRead(file, ENOENT);
     return std::move(*bytes);
@@ -84,11 +126,10 @@ void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(
     }
     catch (const std::exception& error)
     {
-        const std::string aside = file.string() + ".damaged";
-        if (std::rename(file.c_str(), aside.c_str()) == 0)
-            Log::Error("A damaged file was set aside as {}: {}", aside, error.what());
+        if (const std::optional<std::string> aside = SetAside(file))
+            Log::Error("A damaged file was set aside as {}: {}", *aside, error.what());
         else
-            Log::Error("A damaged file could not be set aside as {} ({}): {}", aside, std::strerror(errno),
+            Log::Error("A damaged file could not be set aside beside {} ({}): {}", file.string(), std::strerror(errno),
                        error.what());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,12 +8,13 @@
 
 namespace Engine
 {
-/// The whole file. Throws when it cannot be read.
-[[nodiscard]] std::string ReadFile(const std::filesystem::path& file);
+/// The whole file. Throws when it cannot be read, or when it holds more than `mostBytes`.
+[[nodiscard]] std::string ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);
 
 /// Hands the file, when there is one, to `read`. Content that `read` refuses by throwing is damage: the file is renamed
-/// to "<file>.damaged", and the outcome is reported. A file that cannot be read at all is no damage, since it may be
-/// whole: it stays as it is, and this throws, naming it.
+/// to "<file>.damaged", or "<file>.damaged.2" and so on when that is taken, and the outcome is reported. A file that
+/// cannot be read at all, a link that leads nowhere among them, is no damage, since it may be whole: it stays as it is,
+/// and this throws, naming it.
 void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read);
 
 /// Replaces the file in one step, so that a crash leaves the old content or the new. Only the user can read it. Neither

@@ -6,8 +6,6 @@ namespace LocalServer
 {
 namespace
 {
-constexpr int DAY_SECONDS = 24 * 3600;
-
 struct Letter
 {
     const char* Title;
@@ -50,10 +48,9 @@ void Login(const Context& context, const pb::LOGIN& request, pb::LOGIN_RESULT& r
     if (isFirst)
         SendWelcome(context, request.locale());
 
-    const int today = static_cast<int>(context.Now / DAY_SECONDS);
-    if (isFirst || today > context.Player.Record().lastlogindate())
+    // A new player's first day counts whatever the clock says.
+    if (context.Player.CountLoginDay() || isFirst)
     {
-        context.Player.Record().set_lastlogindate(today);
         role.set_loginday(role.loginday() + 1);
         GrantMonthlyCards(context);
     }

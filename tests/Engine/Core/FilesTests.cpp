@@ -71,6 +71,7 @@ TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
                  permissions(file, fs::perms::none);
              }},
             {"a pipe that nothing writes", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+            {"a link that leads nowhere", [&] { create_symlink(folder.Path() / "nowhere", file); }},
         };
         for (const auto& c : cases)
         {
@@ -80,8 +81,9 @@ TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
                         testing::ThrowsMessage<Error>(testing::HasSubstr(file.string())))
                 << c.Kind;
             EXPECT_FALSE(wasRead) << c.Kind;
-            EXPECT_TRUE(exists(file)) << c.Kind;
+            EXPECT_TRUE(exists(symlink_status(file))) << c.Kind;
             EXPECT_FALSE(exists(folder.Path() / "store.json.damaged")) << c.Kind;
+            EXPECT_FALSE(exists(folder.Path() / "nowhere")) << c.Kind;
             remove_all(file);
         }
         ReadOrSetAside(file, [](const std::string&) { ADD_FAILURE() << "There is no file to read"; });
@@ -89,23 +91,40 @@ TEST(Files, AFileThatCannotBeReadIsNamedAndStaysAsItIs)
     });
 }
 
-TEST(Files, ADamagedFileIsSetAsideOrSaidToStay)
+TEST(Files, EachDamagedFileIsSetAsideBesideThoseBeforeIt)
 {
     const Testing::TemporaryFolder folder;
     const Testing::LogCapture logged;
     const fs::path file = folder.Path() / "store.json";
     const auto refuse = [](const std::string&) { throw Error("Not a store"); };
 
-    WriteFileAtomically(file, "first");
+    // A folder in the way takes a name as a copy does.
     create_directories(folder.Path() / "store.json.damaged/in the way");
-    ReadOrSetAside(file, refuse);
-    EXPECT_EQ(ReadFile(file), "first");
-    EXPECT_THAT(logged.Errors(), testing::HasSubstr("could not be set aside"));
+    for (const char* damaged : {"first", "second", "third"})
+    {
+        WriteFileAtomically(file, damaged);
+        ReadOrSetAside(file, refuse);
+        EXPECT_FALSE(exists(file)) << damaged;
+    }
+    EXPECT_TRUE(exists(folder.Path() / "store.json.damaged/in the way"));
+    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged.2"), "first");
+    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged.3"), "second");
+    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged.4"), "third");
+    EXPECT_THAT(logged.Errors(), testing::HasSubstr("was set aside as " + file.string() + ".damaged.4"));
+}
 
-    remove_all(folder.Path() / "store.json.damaged");
-    ReadOrSetAside(file, refuse);
-    EXPECT_FALSE(exists(file));
-    EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged"), "first");
-    EXPECT_THAT(logged.Errors(), testing::HasSubstr("was set aside"));
+TEST(Files, ADamagedFileThatCannotBeSetAsideIsSaidToStay)
+{
+    const Testing::TemporaryFolder folder;
+    const fs::path file = folder.Path() / "store.json";
+    WriteFileAtomically(file, "first");
+    Testing::RunUnprivileged({folder.Path()}, [&] {
+        const Testing::LogCapture logged;
+        permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        ReadOrSetAside(file, [](const std::string&) { throw Error("Not a store"); });
+        EXPECT_EQ(ReadFile(file), "first");
+        EXPECT_THAT(logged.Errors(), testing::HasSubstr("could not be set aside"));
+        permissions(folder.Path(), fs::perms::owner_all);
+    });
 }
 }

@@ -29,16 +29,25 @@ TEST_F(StorageTest, SettingsKeepTheirTypesAcrossRuns)
     EXPECT_FALSE(SettingsStore::HasKey("gone"));
 }
 
-TEST_F(StorageTest, DamagedSettingsAreSetAsideAndReported)
+TEST_F(StorageTest, EachDamagedSettingsFileIsSetAsideAndReported)
 {
-    for (const char* damaged : {R"({"a": 1, "b")", "[1]", R"({"a": 1, "b": {}})", ""})
+    const struct
     {
-        WriteFileAtomically(Folder.Path() / "settings.json", damaged);
+        const char* Damaged;
+        const char* Aside;
+    } cases[] = {{R"({"a": 1, "b")", "settings.json.damaged"},
+                 {"[1]", "settings.json.damaged.2"},
+                 {R"({"a": 1, "b": {}})", "settings.json.damaged.3"},
+                 {"", "settings.json.damaged.4"}};
+    for (const auto& c : cases)
+    {
+        WriteFileAtomically(Folder.Path() / "settings.json", c.Damaged);
         App.emplace(Host);
-        EXPECT_FALSE(SettingsStore::HasKey("a")) << damaged;
-        EXPECT_EQ(ReadFile(Folder.Path() / "settings.json.damaged"), damaged);
+        EXPECT_FALSE(SettingsStore::HasKey("a")) << c.Damaged;
+        EXPECT_THAT(Logged.Errors(), testing::HasSubstr(c.Aside));
     }
-    EXPECT_THAT(Logged.Errors(), testing::HasSubstr("settings.json.damaged"));
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadFile(Folder.Path() / c.Aside), c.Damaged);
 }
 
 TEST_F(StorageTest, SettingsThatCannotBeReadAreNamedAndKept)
@@ -48,6 +57,13 @@ TEST_F(StorageTest, SettingsThatCannotBeReadAreNamedAndKept)
     create_directories(file / "inner");
     EXPECT_THAT([&] { App.emplace(Host); }, testing::ThrowsMessage<Error>(testing::HasSubstr(file.string())));
     EXPECT_TRUE(exists(file / "inner"));
+
+    // The settings of the player the link once led to would be lost under new ones.
+    remove_all(file);
+    create_symlink("nowhere", file);
+    EXPECT_THAT([&] { App.emplace(Host); }, testing::ThrowsMessage<Error>(testing::HasSubstr("leads nowhere")));
+    EXPECT_TRUE(is_symlink(file));
+    EXPECT_FALSE(exists(Folder.Path() / "nowhere"));
     EXPECT_FALSE(exists(Folder.Path() / "settings.json.damaged"));
 }
 
@@ -57,6 +73,7 @@ TEST_F(StorageTest, MutatedSettingsAreEitherReadOrSetAside)
     for (const std::string& damaged : Testing::Mutations(R"({"LAN": 1, "time": -2.5e10, "name": "鱼\u9c7c"})", 150))
     {
         App.reset();
+        remove(Folder.Path() / "settings.json.damaged");
         std::ofstream(file) << damaged;
         const size_t logged = Logged.Errors().size();
         App.emplace(Host);
