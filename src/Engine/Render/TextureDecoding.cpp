@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Workers.h"
 
+#include <utility>
+
 namespace Engine
 {
 TextureDecoding::TextureDecoding(std::shared_ptr<const std::string> png, Mipmaps mipmaps)
