@@ -58,7 +58,7 @@ void DrawList::Clear()
     _batches.clear();
     _coverages.clear();
     _areas.clear();
-    _joined = true;
+    _joined = false;
     _clips.resize(1);
     _stencil = {};
     _stateChanged = true;

@@ -71,6 +71,9 @@ TEST_F(Drawing, TextAndPicturesTakeBatchesOfTheirOwnAndStillShowInTheOrderRecord
     for (const auto& c : cases)
         EXPECT_THAT(picture.At(c.Point), LooksLike(c.Shown)) << c.Point.x << ", " << c.Point.y;
     EXPECT_EQ(picture.DrawCalls(), 3);
+
+    List.Clear();
+    EXPECT_TRUE(List.Batches().empty() && List.Quads().empty());
 }
 
 TEST_F(Drawing, APictureStandsUprightAndItsClearPixelsLendNoColour)
