@@ -223,14 +223,12 @@ DrawList::Cells DrawList::CellsOf(const Quad& quad) const
         min = glm::min(min, corner.Position);
         max = glm::max(max, corner.Position);
     }
-    const Vector2 cell = ScreenSize() / static_cast<float>(GRID);
-    const auto index = [&](float position, float side) {
-        return static_cast<int>(std::clamp(std::floor(position / side), 0.0f, GRID - 1.0f));
-    };
-    const int firstColumn = index(min.x, cell.x);
-    const int lastColumn = index(max.x, cell.x);
-    const uint64_t upToLast = lastColumn == GRID - 1 ? ~uint64_t{0} : (uint64_t{1} << (lastColumn + 1)) - 1;
-    return {index(min.y, cell.y), index(max.y, cell.y), upToLast & ~((uint64_t{1} << firstColumn) - 1)};
+    // Clamped before the cast, which then truncates as floor does.
+    const Vector2 perCell = static_cast<float>(GRID) / ScreenSize();
+    const glm::ivec2 first = glm::clamp(min * perCell, 0.0f, GRID - 1.0f);
+    const glm::ivec2 last = glm::clamp(max * perCell, 0.0f, GRID - 1.0f);
+    const uint64_t upToLast = last.x == GRID - 1 ? ~uint64_t{0} : (uint64_t{1} << (last.x + 1)) - 1;
+    return {first.y, last.y, upToLast & ~((uint64_t{1} << first.x) - 1)};
 }
 
 size_t DrawList::BatchFor(const Texture* texture, const Cells& cells)
