@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "Engine/Render/Mipmaps.h"
 #include "Engine/Render/Offscreen.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
 #include "Game/Battle/Logic/BattleField.h"
@@ -58,6 +59,8 @@ void Tour::BootHoarder()
 
     // The fixture would keep every line in memory.
     Log::SetSink(nullptr);
+    // As a window of that size says when it opens.
+    Mipmaps::Expect(static_cast<float>(WINDOW_PIXELS.x) / Host.ScreenSize.x);
     Boot();
     if (std::ssize(Role().GetPets()) < HOARDED_PETS || !Role().GetMail(HOARDED_MAILS))
         throw Error("The hoard did not arrive");

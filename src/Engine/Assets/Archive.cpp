@@ -25,6 +25,18 @@ std::shared_ptr<Archive> Archive::Open(ArchiveContents contents)
     std::shared_ptr<Archive> archive(new Archive(std::move(contents)));
     std::erase_if(openArchives, [](const auto& open) { return open.expired(); });
     openArchives.push_back(archive);
+
+    // Made now, a picture is decoded in the background while the game goes on to the assets that show it.
+    for (const auto& [name, record] : archive->_contents->Assets)
+        if (record.Kind == AssetKind::TEXTURE)
+            try
+            {
+                std::ignore = archive->Build(name);
+            }
+            catch (const Error&)
+            {
+                // The damage is reported to whoever asks for the picture.
+            }
     return archive;
 }
 

@@ -10,9 +10,10 @@ namespace Engine
 {
 struct ArchiveContents;
 
-/// An open archive. It builds each asset on first use, and finds what that asset names among the archives that are
-/// open on the same thread, then in the built-in one. Letting go of the last pointer unloads it; the assets that it has
-/// handed out live on with their users. A scene is a `Template`, for `SceneManager::Open`.
+/// An open archive. It builds each asset on first use, but its pictures as soon as it opens, so that they can be
+/// decoded in the background; it finds what an asset names among the archives that are open on the same thread, then in
+/// the built-in one. Letting go of the last pointer unloads it; the assets that it has handed out live on with their
+/// users. A scene is a `Template`, for `SceneManager::Open`.
 class Archive final : private AssetResolver
 {
 public:

@@ -56,6 +56,9 @@ void DrawList::Clear()
 {
     _quads.clear();
     _batches.clear();
+    _coverages.clear();
+    _areas.clear();
+    _joined = false;
     _clips.resize(1);
     _stencil = {};
     _stateChanged = true;
@@ -173,7 +176,7 @@ void DrawList::BeginMask()
     _stencil.Written = _stencil.Tested + 1;
 
     // This batch wipes the mask's bit, so it is needed even if no shape follows.
-    StartBatch();
+    StartState();
     _batches.back().StartsMask = true;
 }
 
@@ -199,12 +202,59 @@ bool DrawList::Shows(const Rect& bounds, const Paint& paint) const
     return (paint.Tint.A > 0 || _stencil.Written != 0) && shown.Width() > 0 && shown.Height() > 0;
 }
 
+std::span<const DrawList::Quad> DrawList::Quads() const
+{
+    Join();
+    return _quads;
+}
+
+std::span<const DrawList::Batch> DrawList::Batches() const
+{
+    Join();
+    return _joinedBatches;
+}
+
+DrawList::Cells DrawList::CellsOf(const Quad& quad) const
+{
+    Vector2 min = quad[0].Position;
+    Vector2 max = min;
+    for (const Vertex& corner : quad)
+    {
+        min = glm::min(min, corner.Position);
+        max = glm::max(max, corner.Position);
+    }
+    // Clamped before the cast, which then truncates as floor does.
+    const Vector2 perCell = static_cast<float>(GRID) / ScreenSize();
+    const glm::ivec2 first = glm::clamp(min * perCell, 0.0f, GRID - 1.0f);
+    const glm::ivec2 last = glm::clamp(max * perCell, 0.0f, GRID - 1.0f);
+    const uint64_t upToLast = last.x == GRID - 1 ? ~uint64_t{0} : (uint64_t{1} << (last.x + 1)) - 1;
+    return {first.y, last.y, upToLast & ~((uint64_t{1} << first.x) - 1)};
+}
+
+size_t DrawList::BatchFor(const Texture* texture, const Cells& cells)
+{
+    for (size_t i = _batches.size(); i > _firstOfState;)
+    {
+        const Batch& batch = _batches[--i];
+        if (batch.QuadCount == 0 || batch.Atlas == texture)
+            return i;
+        for (int row = cells.FirstRow; row <= cells.LastRow; ++row)
+            if ((_coverages[i][row] & cells.Columns) != 0)
+                return _batches.size();
+    }
+    return _batches.size();
+}
+
 void DrawList::Append(const Texture* texture, const Quad& quad)
 {
-    if (_stateChanged || (texture && _batches.back().Atlas && _batches.back().Atlas != texture))
+    if (_stateChanged)
+        StartState();
+    const Cells cells = CellsOf(quad);
+    const size_t index = BatchFor(texture, cells);
+    if (index == _batches.size())
         StartBatch();
 
-    Batch& batch = _batches.back();
+    Batch& batch = _batches[index];
     if (texture)
         batch.Atlas = texture;
     batch.Features |= texture ? PICTURES : GLYPHS;
@@ -213,16 +263,71 @@ void DrawList::Append(const Texture* texture, const Quad& quad)
     if (quad[0].Effects[1] != 0)
         batch.Features |= FLASH;
     ++batch.QuadCount;
+    for (int row = cells.FirstRow; row <= cells.LastRow; ++row)
+        _coverages[index][row] |= cells.Columns;
+    const Vector2 across = quad[1].Position - quad[0].Position;
+    const Vector2 up = quad[3].Position - quad[0].Position;
+    _areas[index] += std::abs(across.x * up.y - across.y * up.x);
 
     const float density = texture ? DensityOf(quad, *texture) : 0;
-    for (Vertex& vertex : _quads.emplace_back(quad))
+    for (Vertex& vertex : _batchQuads[index].emplace_back(quad))
         vertex.Density = density;
+    _joined = false;
+}
+
+void DrawList::StartState()
+{
+    _firstOfState = _batches.size();
+    StartBatch();
 }
 
 void DrawList::StartBatch()
 {
     const uint8_t features = _stencil.Written != 0 ? MASK_SHAPE : 0;
-    _batches.push_back({.Clip = Clip(), .Mask = _stencil, .Features = features, .FirstQuad = _quads.size()});
+    const size_t index = _batches.size();
+    _batches.push_back({.Clip = Clip(), .Mask = _stencil, .Features = features});
+    _coverages.emplace_back();
+    _areas.push_back(0);
+    if (_batchQuads.size() == index)
+        _batchQuads.emplace_back();
+    _batchQuads[index].clear();
     _stateChanged = false;
+}
+
+bool DrawList::MayShare(const Batch& shared, size_t next) const
+{
+    const Batch& other = _batches[next];
+    const bool sameState = shared.Clip.Min == other.Clip.Min && shared.Clip.Max == other.Clip.Max &&
+                           shared.Mask.Tested == other.Mask.Tested && shared.Mask.Expected == other.Mask.Expected &&
+                           shared.Mask.Written == other.Mask.Written && !other.StartsMask;
+    const bool oneAtlas = !shared.Atlas || !other.Atlas || shared.Atlas == other.Atlas;
+    const Vector2 screen = ScreenSize();
+    return sameState && oneAtlas && _sharedArea + _areas[next] <= SMALL_SHARE * screen.x * screen.y;
+}
+
+void DrawList::Join() const
+{
+    if (_joined)
+        return;
+    _quads.clear();
+    _joinedBatches.clear();
+    for (size_t i = 0; i < _batches.size(); ++i)
+    {
+        const size_t first = _quads.size();
+        _quads.insert(_quads.end(), _batchQuads[i].begin(), _batchQuads[i].end());
+        if (!_joinedBatches.empty() && MayShare(_joinedBatches.back(), i))
+        {
+            Batch& shared = _joinedBatches.back();
+            shared.Atlas = shared.Atlas ? shared.Atlas : _batches[i].Atlas;
+            shared.Features |= _batches[i].Features;
+            shared.QuadCount += _batches[i].QuadCount;
+            _sharedArea += _areas[i];
+            continue;
+        }
+        Batch& batch = _joinedBatches.emplace_back(_batches[i]);
+        batch.FirstQuad = first;
+        _sharedArea = _areas[i];
+    }
+    _joined = true;
 }
 }

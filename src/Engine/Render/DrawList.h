@@ -21,8 +21,11 @@ struct Corner
 /// The shapes of one frame, back to front, in screen pixels. Recording needs no graphics card, and a finished list can
 /// be drawn any number of times for as long as its textures live.
 ///
-/// Only a change of atlas, clip or mask starts a new batch: text and plain colour (a null texture) join any. A
-/// `placement` leads from the space of `rect` to the screen. Shapes that are clear or out of sight are dropped.
+/// A batch holds either pictures of one atlas, or text and plain colour (a null texture), so that each is drawn by a
+/// shader that samples one texture. A shape joins the latest batch of its kind since the last change of clip or mask,
+/// unless a shape recorded after that batch lies under it: it is then drawn earlier than recorded only where that
+/// cannot show. A `placement` leads from the space of `rect` to the screen. Shapes that are clear or out of sight are
+/// dropped.
 class DrawList
 {
 public:
@@ -107,19 +110,50 @@ public:
     void PopMask();
 
     [[nodiscard]] Vector2 ScreenSize() const { return _clips.front().Max; }
-    [[nodiscard]] std::span<const Quad> Quads() const { return _quads; }
-    [[nodiscard]] std::span<const Batch> Batches() const { return _batches; }
+
+    /// Those of each batch in turn, in the batches' order.
+    [[nodiscard]] std::span<const Quad> Quads() const;
+    [[nodiscard]] std::span<const Batch> Batches() const;
 
     /// What lies behind everything.
     Color Background = Color::BLACK;
 
 private:
-    [[nodiscard]] bool Shows(const Rect& bounds, const Paint& paint) const;
-    void Append(const Texture* texture, const Quad& quad);
-    void StartBatch();
+    static constexpr int GRID = 64;
 
-    std::vector<Quad> _quads;
-    std::vector<Batch> _batches;
+    /// Neighbouring batches of text and of pictures are drawn as one, by a shader that samples both textures, while
+    /// they cover less than this share of the screen: a draw call costs more than sampling such a small area twice.
+    static constexpr float SMALL_SHARE = 0.1f;
+
+    /// Where a batch's shapes lie: a bit for each of GRID × GRID cells of the screen, a row of cells to a word.
+    using Coverage = std::array<uint64_t, GRID>;
+
+    /// The cells under a shape.
+    struct Cells
+    {
+        int FirstRow = 0;
+        int LastRow = -1;
+        uint64_t Columns = 0;
+    };
+
+    [[nodiscard]] bool Shows(const Rect& bounds, const Paint& paint) const;
+    [[nodiscard]] Cells CellsOf(const Quad& quad) const;
+    [[nodiscard]] size_t BatchFor(const Texture* texture, const Cells& cells);
+    void Append(const Texture* texture, const Quad& quad);
+    void StartState();
+    void StartBatch();
+    [[nodiscard]] bool MayShare(const Batch& shared, size_t next) const;
+    void Join() const;
+
+    std::vector<Batch> _batches;  ///< As recorded, each of one kind.
+    mutable std::vector<Quad> _quads;
+    mutable std::vector<Batch> _joinedBatches;
+    mutable float _sharedArea = 0;
+    mutable bool _joined = true;
+    std::vector<std::vector<Quad>> _batchQuads;  ///< Beside `_batches`; more of them are kept, for their memory.
+    std::vector<Coverage> _coverages;            ///< Beside `_batches`.
+    std::vector<float> _areas;                   ///< Beside `_batches`, in square screen pixels.
+    size_t _firstOfState = 0;                    ///< The first batch since the last change of clip or mask.
     std::vector<Rect> _clips;
     Stencil _stencil;
     bool _stateChanged = true;

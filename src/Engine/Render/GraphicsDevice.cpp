@@ -4,6 +4,7 @@
 #include "Engine/Render/GraphicsFacts.h"
 #include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/TextureDecoding.h"
 #include "Engine/Text/GlyphAtlas.h"
 
 #include <GLES3/gl3.h>
@@ -118,6 +119,7 @@ int GraphicsDevice::Draw(const DrawList& list, const Rect& viewport)
 
     const Vector2 screen = list.ScreenSize();
     const float pixelScale = viewport.Width() / screen.x;
+    Mipmaps::Expect(pixelScale);
     int calls = 0;
     for (const DrawList::Batch& batch : list.Batches())
     {
@@ -175,7 +177,12 @@ Mipmaps GraphicsDevice::Bind(const Texture& texture, float pixelScale)
     try
     {
         renew(needed);
-        needed.Upload(texture._png);
+        const auto decoding = std::exchange(texture._decoding, nullptr);
+        std::optional<Bitmap> decoded = decoding && decoding->Layout() == needed ? decoding->Take() : std::nullopt;
+        if (decoded)
+            needed.Upload(*decoded);
+        else
+            needed.Upload(*texture._png);
     }
     catch (const Error& error)
     {

@@ -1,6 +1,7 @@
 #include "Engine/Render/Texture.h"
 
 #include "Engine/Render/GraphicsDevice.h"
+#include "Engine/Render/TextureDecoding.h"
 
 namespace Engine
 {
@@ -23,11 +24,13 @@ int ReadSide(std::string_view png, size_t offset)
 }
 }
 
-Texture::Texture(std::string png) : _png(std::move(png))
+Texture::Texture(std::string png) : _png(std::make_shared<const std::string>(std::move(png)))
 {
-    if (!_png.starts_with(PNG_START) || _png.size() < PNG_START.size() + 8)
+    if (!_png->starts_with(PNG_START) || _png->size() < PNG_START.size() + 8)
         throw Error("Damaged picture: not a PNG");
-    _size = {ReadSide(_png, PNG_START.size()), ReadSide(_png, PNG_START.size() + 4)};
+    _size = {ReadSide(*_png, PNG_START.size()), ReadSide(*_png, PNG_START.size() + 4)};
+    if (const std::optional<Mipmaps> expected = Mipmaps::Expected(_size))
+        _decoding = TextureDecoding::Start(_png, *expected);
 }
 
 Texture::~Texture()

@@ -3,11 +3,15 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Render/Mipmaps.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine
 {
-/// A picture for the graphics card. In main memory it stays a PNG; it is decoded when it is first drawn.
+class TextureDecoding;
+
+/// A picture for the graphics card. In main memory it stays a PNG. Once the scale of drawing is known, a worker decodes
+/// it as soon as it is made; otherwise it is decoded when it is first drawn.
 class Texture final : public Asset
 {
 public:
@@ -21,7 +25,8 @@ private:
     friend class GraphicsDevice;
 
     glm::ivec2 _size{0};
-    std::string _png;
+    std::shared_ptr<const std::string> _png;
+    mutable std::shared_ptr<TextureDecoding> _decoding;  ///< Until it is first drawn.
     mutable unsigned _handle = 0;
     mutable Mipmaps _mipmaps;
 };

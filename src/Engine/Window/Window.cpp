@@ -1,6 +1,7 @@
 #include "Engine/Window/Window.h"
 
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Mipmaps.h"
 
 #include <SDL.h>
 
@@ -38,6 +39,11 @@ Window::Window(const std::string& title, glm::ivec2 screenSize) : _list(screenSi
     SDL_SetWindowSize(window, size.x, size.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window);
+
+    // Pictures are decoded for this size as soon as they are made, which the first drawing confirms.
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    Mipmaps::Expect(Letterbox{Vector2(screenSize), pixels}.Viewport().Width() / static_cast<float>(screenSize.x));
 
     // Only against tearing. It may be refused, or run at another rate, so `Run` keeps the pace.
     SDL_GL_SetSwapInterval(1);

@@ -42,7 +42,7 @@ TEST_F(Drawing, EveryPaintBlendsAsItSaysWithinOneCall)
         {Paint::Of(Material::Additive, {1, 1, 1, 0.5f}), {0.5f, 0.25f, 1}},
     };
     const auto orange = PlainSprite({1, 0.5f, 0}, {10, 10});
-    Fill(ALL, BLUE);
+    List.Background = BLUE;
     for (size_t i = 0; i < std::size(cases); ++i)
         List.AddSprite(*orange, {.Origin = {5 + 10 * i, 5}}, cases[i].Paint);
 
@@ -50,6 +50,30 @@ TEST_F(Drawing, EveryPaintBlendsAsItSaysWithinOneCall)
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_THAT(picture.At({5 + 10 * i, 5}), LooksLike(cases[i].Expected)) << "case " << i;
     EXPECT_EQ(picture.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, TextAndPicturesTakeBatchesOfTheirOwnAndStillShowInTheOrderRecorded)
+{
+    const auto red = PlainSprite(RED, {40, 40});
+    Fill({{0, 0}, {40, 40}}, GREEN);                 // Plain colour draws as text does.
+    List.AddSprite(*red, {.Origin = {70, 20}}, {});  // Beside it.
+    Fill({{0, 60}, {40, 100}}, BLUE);                // Joins the green, since nothing since lies under it.
+    Fill({{60, 10}, {80, 30}}, Color::WHITE);        // Over the red, so after it.
+    List.AddSprite(*red, {.Origin = {30, 30}}, {});  // Over the green, and clear of the white.
+
+    EXPECT_EQ(List.Batches().size(), 3u);
+    const Picture picture(List);
+    const struct
+    {
+        Vector2 Point;
+        Color Shown;
+    } cases[] = {{{5, 5}, GREEN}, {{35, 35}, RED}, {{20, 80}, BLUE}, {{70, 20}, Color::WHITE}, {{85, 5}, RED}};
+    for (const auto& c : cases)
+        EXPECT_THAT(picture.At(c.Point), LooksLike(c.Shown)) << c.Point.x << ", " << c.Point.y;
+    EXPECT_EQ(picture.DrawCalls(), 3);
+
+    List.Clear();
+    EXPECT_TRUE(List.Batches().empty() && List.Quads().empty());
 }
 
 TEST_F(Drawing, APictureStandsUprightAndItsClearPixelsLendNoColour)
