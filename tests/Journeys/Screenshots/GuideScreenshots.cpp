@@ -1,3 +1,4 @@
+#include "Game/Battle/Logic/BattleField.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Battle/BattleUI.h"
 #include "Game/UI/Battle/DefeatUI.h"
@@ -102,10 +103,6 @@ TEST_F(GuideScreenshots, OfTheFirstDay)
         _shot.clear();
         Start();
         WaitFor<BattleUI>(60);
-        PlayShooting([] { return Role().IsGuideFinish(Guide::CAST_SKILL); }, "the first skill");
-        IdleToDefeat();
-        ShootGuide("GUIDE_9_0");
-        Tap<DefeatUI>("bg/list/btnlist/btn_again");
         Win();
         ShootAndFollow({"GUIDE_6_0", "GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3", "GUIDE_14_0"});
 
@@ -125,6 +122,17 @@ TEST_F(GuideScreenshots, OfTheFirstDay)
         Win();
         if (!_shot.contains("GUIDE_12_0"))
             FollowTalentGuide();
+    });
+}
+
+// Every newcomer who follows the guides wins the first battle, so its defeat is brought about.
+TEST_F(GuideScreenshots, OfTheFirstDefeat)
+{
+    InBothLanguages([&] {
+        Boot();
+        Field().SetPause(true);
+        OpenUI<DefeatUI>({95.0f, 1, ItemList(), PetList()});
+        ShootGuide("GUIDE_9_0");
     });
 }
 
