@@ -1,6 +1,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Button.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
+#include "Game/Battle/BattleConfig.h"
 #include "Game/Battle/Logic/BattleDrop.h"
 #include "Game/Battle/Logic/BattleField.h"
 #include "Game/Battle/Logic/Units/BattleHero.h"
@@ -188,6 +189,23 @@ TEST_F(Battles, ANewPlayerWhoTouchesNothingIsWaitedForThenWinsByFollowingTheGuid
     EXPECT_THAT(ServerRole().tutorial(), IsSupersetOf({1, 2, 3, 4, 10}));
 }
 
+TEST_F(Battles, ATapThatEndsTheFirstDropsGuideAnywhereInItsRingPicksTheDropUp)
+{
+    Boot();
+    AwaitGuide(Guide::FIRST_MONSTER);
+    Tap<GuideUI>("Guide/mask");
+    AwaitGuide(Guide::FIRST_DROP);
+
+    // Beside the drop, on the water or on a monster behind it, but well inside the ring, once it has shrunk.
+    const Vector3 drop = Field().GetDrops().front()->Position();
+    const Vector3 beside = drop + Vector3(2 * BattleConfig::Drop::HALF_SIZE, 0, 0);
+    ASSERT_LT(glm::distance(ScreenPointOf(beside), ScreenPointOf(drop)), 100.0f);
+    Step(1, 1);
+    TapWorld(beside);
+    WaitFor<BattleChooseSkillUI>();
+    EXPECT_TRUE(Field().GetDrops().empty());
+}
+
 TEST_F(Battles, StandStillExactlyWhilePauseBookChoiceOrGuideIsOpenInAnyOrder)
 {
     Prepare("CurrentStage: 2 Tutorial: [1, 3, 4, 10]");
@@ -211,7 +229,14 @@ TEST_F(Battles, StandStillExactlyWhilePauseBookChoiceOrGuideIsOpenInAnyOrder)
              Role().Sync(beforeDropGuide);
              Field().CreateDrop({0, -20, 0});
          },
-         [&] { guideIsTapped ? Click<GuideUI>("Guide/mask") : CloseUI<GuideUI>(); }},
+         // A tap on the highlight picks up the drop beneath it, and its choice is taken at once.
+         [&] {
+             if (!guideIsTapped)
+                 return CloseUI<GuideUI>();
+             Click<GuideUI>("Guide/mask");
+             Step(1, 2 * UIHelper::DEBOUNCE);
+             Click<BattleChooseSkillUI>("itemlist/item1/Button2");
+         }},
     };
 
     std::string trail;

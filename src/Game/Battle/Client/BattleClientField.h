@@ -14,6 +14,7 @@ class Transform;
 namespace Game
 {
 class BattleClientTimeView;
+class GuideUI;
 class BattleSkillUI;
 class BattleUI;
 struct BattleViewInfo;
@@ -78,13 +79,15 @@ private:
 
     // The player's part, in BattleClientFieldInput.cpp.
     void OnTap(Vector2 screenPoint);
+    /// Takes a drop off the field and offers its skills, unless it is gone.
+    void PickUp(int dropId);
     void OnDropClick();
     void OnSkillChosen(int chosen);
     void OnDropSkill() const;
     void OnCast(BattleSkill& skill, std::optional<Vector3> screenPoint) const;
     void GuideToFirstMonster();
     /// Holds the battle and points at a place in the world.
-    void ShowGuide(int type, const Vector3& position);
+    GuideUI& ShowGuide(int type, const Vector3& position);
     void RefreshPause();
 
     [[nodiscard]] const std::vector<Vector3>& GetEnemyMovePositions() const override { return _enemyMovePositions; }
