@@ -16,7 +16,8 @@
 #include "Game/UI/Battle/VictoryUI.h"
 #include "Game/UI/BookUI.h"
 #include "Game/UI/Guides.h"
-#include "Support/Journey.h"
+#include "Game/UI/LevelSelectedUI.h"
+#include "Support/Errands.h"
 
 namespace Testing
 {
@@ -25,10 +26,12 @@ namespace
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-class Battles : public Journey
+class Battles : public Errands<>
 {
 protected:
     static constexpr float LONGEST_GUIDE = 11;
+
+    using Errands::AwaitGuide;
 
     [[nodiscard]] bool Runs()
     {
@@ -154,9 +157,12 @@ TEST_F(Battles, ANewPlayerWinsStageOneByTapsThenIdlesToADefeatAndTriesAgain)
     EXPECT_EQ(won.pets(0).type(), 10102);
     EXPECT_THAT(won.tutorial(), IsSupersetOf({1, 2, 3, 4, 10, 11}));
 
+    // The first victory's guide waits until it is followed home, where the new pet joins the crew.
     AwaitGuide(Guide::FIRST_PET);
-    EXPECT_TRUE(Finger::CanReach(At<VictoryUI>("bg/list/btnlist/btn_return")));
-    FightOn<VictoryUI>("btn_next");
+    Wait(LONGEST_GUIDE);
+    EXPECT_FALSE(Finger::CanReach(At<VictoryUI>("bg/list/btnlist/btn_next")));
+    Follow({"GUIDE_6_0", "GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3", "GUIDE_14_0"});
+    Tap<LevelSelectedUI>("Buttoncost");
     EXPECT_EQ(TextOf<BattleUI>("top/leve"), "Stage 2");
     EXPECT_EQ(TextOf<BattleUI>("top/Gold/num"), "0");
     EXPECT_FALSE(Shows<BattleUI>("bottom/dps"));

@@ -57,15 +57,15 @@ protected:
 TEST_F(Overlays, AGuideClosesWhenItsTimeIsUp)
 {
     EXPECT_CALL(Callback, Call());
-    StartGuide(Guide::FIRST_DEFEAT).SetCallback(Callback.AsStdFunction());
+    StartGuide(Guide::MERGE).SetCallback(Callback.AsStdFunction());
     ExpectToCloseIn<GuideUI>(3);
-    EXPECT_THAT(ServerRole().tutorial(), ElementsAre(Guide::FIRST_DEFEAT));
+    EXPECT_THAT(ServerRole().tutorial(), ElementsAre(Guide::MERGE));
 
     StartGuide(Guide::AUTO_SKILL, *Target);
     ExpectToCloseIn<GuideUI>(static_cast<float>(GuideRow(Guide::AUTO_SKILL)->time()) / 1000);
 
-    StartGuide(Guide::FIRST_DEFEAT);
-    OpenUI<GuideUI>({GuideRow(Guide::FIRST_DEFEAT), 0, nullptr, 0.0f});
+    StartGuide(Guide::MERGE);
+    OpenUI<GuideUI>({GuideRow(Guide::MERGE), 0, nullptr, 0.0f});
     Wait(20);
     EXPECT_TRUE(IsOpen<GuideUI>());
 }
