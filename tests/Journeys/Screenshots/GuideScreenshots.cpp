@@ -131,6 +131,7 @@ TEST_F(GuideScreenshots, OfTheFirstDefeat)
     InBothLanguages([&] {
         Boot();
         Field().SetPause(true);
+        CanvasManager::Instance().CloseAll();
         OpenUI<DefeatUI>({95.0f, 1, ItemList(), PetList()});
         ShootGuide("GUIDE_9_0");
     });
