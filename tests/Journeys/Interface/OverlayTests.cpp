@@ -168,7 +168,9 @@ TEST_F(Overlays, AHintLiesOnTheRoomiestSideAndPointsAtItsAnchor)
         Wait(0.6f);
 
         const Rect bounds = bubble.WorldRect();
-        const Rect screen{Vector2(-0.1f), Vector2(Host.ScreenSize) + 0.1f};
+        // It stays clear of the screen's edges.
+        constexpr float MARGIN = 20;
+        const Rect screen{Vector2(MARGIN), Vector2(Host.ScreenSize) - MARGIN};
         EXPECT_TRUE(screen.Contains(bounds.Min) && screen.Contains(bounds.Max));
         const float depth = c.Side.x != 0 ? arrow.Width() : arrow.Height();
         EXPECT_LT(glm::distance(Vector2(arrow.Position()), c.Anchor + c.Side * (GAP + arrow.Width() - depth / 2)),
