@@ -150,12 +150,19 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, const Rect& rect,
 void TextLayout::Read(std::string_view text)
 {
     std::vector<Color> colors;
+    bool afterMark = false;
     while (!text.empty())
     {
         if (_style.RichText && TakeTag(text, colors))
             continue;
 
         Letter letter{TakeCharacter(text)};
+        if (letter.Character == WORD_MARK)
+        {
+            _wordsAreMarked = afterMark = true;
+            continue;
+        }
+        letter.FollowsMark = std::exchange(afterMark, false);
         if (letter.Character == '\t')
             letter.Character = ' ';
         if (letter.Character >= ' ')
@@ -182,7 +189,8 @@ bool TextLayout::BreakLines(float width)
     for (size_t i = 0; i < _letters.size();)
     {
         const Letter& letter = _letters[i];
-        if (i > begin && MayBreakBetween(_letters[i - 1].Character, letter.Character))
+        if (i > begin &&
+            MayBreakBetween(_letters[i - 1].Character, letter.Character, _wordsAreMarked, letter.FollowsMark))
             lastChance = i;
 
         if (letter.Character == '\n')

@@ -73,6 +73,7 @@ private:
         Font::Glyph Glyph;
         float Advance = 0;  ///< With the kerning towards the next letter.
         std::optional<Color> Tint;
+        bool FollowsMark = false;  ///< A word mark stood before it.
     };
 
     struct Line
@@ -95,6 +96,7 @@ private:
     TextStyle _style;
     float _fontSize = 0;
     std::vector<Letter> _letters;
+    bool _wordsAreMarked = false;
     std::vector<Line> _lines;
 };
 }
