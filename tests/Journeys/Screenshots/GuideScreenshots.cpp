@@ -140,12 +140,11 @@ TEST_F(GuideScreenshots, OfTheFirstDefeat)
 TEST_F(GuideScreenshots, OfAThirdPetOfAKind)
 {
     InBothLanguages([&] {
-        PrepareVeteran();
+        Prepare("CurrentStage: 5 Tutorial: [1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15] "
+                "Pets { Id: 1 Type: 10101 Level: 1 } Pets { Id: 2 Type: 10101 Level: 1 } "
+                "Pets { Id: 3 Type: 10101 Level: 1 }");
         Boot();
-        const PetList pets{Parse<pb::Pet>("Id: 7 Type: 10101 Level: 1")};
-        OpenUI<RewardsUI>({ItemList(), pets}).SetText(Localize("GACHA_RESULT_TITLE"), Localize("GACHA_RESULT_DES"));
-        WaitFor<RewardsUI>();
-        StartGuide(Guide::MERGE);
+        GoToTab("Pet");
         ShootGuide("GUIDE_7_0");
     });
 }
