@@ -57,7 +57,8 @@ public:
             if (skill->IsActiveSkill() && skill->IsReady() && _casts < _pace.MostCasts)
             {
                 skill->ProcessSkill();
-                _casts += !skill->IsReady();
+                if (!skill->IsReady())
+                    ++_casts;
             }
     }
 
