@@ -14,9 +14,9 @@ class Transform;
 namespace Game
 {
 class BattleClientTimeView;
-class GuideUI;
 class BattleSkillUI;
 class BattleUI;
+class GuideUI;
 struct BattleViewInfo;
 
 /// The battle as it is seen and touched. It makes entities that have views, takes the player's taps and casts, and
