@@ -151,6 +151,10 @@ void TextLayout::Read(std::string_view text)
 {
     std::vector<Color> colors;
     bool afterMark = false;
+    // Marks hold for the paragraph that has them, so that a text joined from marked and unmarked ones, as a skill's
+    // description with its upgrades, breaks each part by its own rule.
+    bool paragraphIsMarked = false;
+    size_t paragraph = 0;
     while (!text.empty())
     {
         if (_style.RichText && TakeTag(text, colors))
@@ -159,10 +163,14 @@ void TextLayout::Read(std::string_view text)
         Letter letter{TakeCharacter(text)};
         if (letter.Character == WORD_MARK)
         {
-            _wordsAreMarked = afterMark = true;
+            afterMark = true;
+            if (!std::exchange(paragraphIsMarked, true))
+                for (size_t i = paragraph; i < _letters.size(); ++i)
+                    _letters[i].WordsAreMarked = true;
             continue;
         }
         letter.FollowsMark = std::exchange(afterMark, false);
+        letter.WordsAreMarked = paragraphIsMarked;
         if (letter.Character == '\t')
             letter.Character = ' ';
         if (letter.Character >= ' ')
@@ -176,6 +184,11 @@ void TextLayout::Read(std::string_view text)
         if (!_letters.empty())
             _letters.back().Advance += Font::Kerning(_letters.back().Glyph, letter.Glyph);
         _letters.push_back(letter);
+        if (letter.Character == '\n')
+        {
+            paragraph = _letters.size();
+            paragraphIsMarked = false;
+        }
     }
 }
 
@@ -190,7 +203,7 @@ bool TextLayout::BreakLines(float width)
     {
         const Letter& letter = _letters[i];
         if (i > begin &&
-            MayBreakBetween(_letters[i - 1].Character, letter.Character, _wordsAreMarked, letter.FollowsMark))
+            MayBreakBetween(_letters[i - 1].Character, letter.Character, letter.WordsAreMarked, letter.FollowsMark))
             lastChance = i;
 
         if (letter.Character == '\n')

@@ -73,7 +73,8 @@ private:
         Font::Glyph Glyph;
         float Advance = 0;  ///< With the kerning towards the next letter.
         std::optional<Color> Tint;
-        bool FollowsMark = false;  ///< A word mark stood before it.
+        bool FollowsMark = false;     ///< A word mark stood before it.
+        bool WordsAreMarked = false;  ///< Its paragraph marks where its Chinese words end.
     };
 
     struct Line
@@ -96,7 +97,6 @@ private:
     TextStyle _style;
     float _fontSize = 0;
     std::vector<Letter> _letters;
-    bool _wordsAreMarked = false;
     std::vector<Line> _lines;
 };
 }

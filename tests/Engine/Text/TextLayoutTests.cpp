@@ -78,6 +78,8 @@ TEST_F(Typesetting, LinesBreakWhereAReaderExpects)
         {"点击\u200b技能，就能\u200b瞄准。", "点击技能，就能瞄", {"点击技能，就能", "瞄准。"}},
         {"发射\u200b火箭", "发射火", {"发射", "火箭"}},
         {"守护\u200b小岛\u200b。好", "守护小岛", {"守护", "小岛。好"}},
+        // Marks hold for their own paragraph: the next one breaks as any unmarked text does.
+        {"发射\u200b火箭\n守护小岛。好", "守护小岛", {"发射火箭", "守护小", "岛。好"}},
     };
     for (const auto& c : marked)
         EXPECT_EQ(LinesOf(c.Text, WidthOf(c.AsWideAs)), c.Expected) << c.Text;
