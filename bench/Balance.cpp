@@ -25,7 +25,26 @@ struct Outcome
     double FarSide = 0;    ///< The percentage of monsters that lived to pass the second corner.
 };
 
-Outcome Fight(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDrops = true,
+/// How the player picks a drop's card.
+enum class Choosing
+{
+    None,      ///< The drops stay where they fall.
+    Sensibly,  ///< The card that helps most.
+    AtRandom,  ///< Any card, as one who has not yet learnt the skills does.
+};
+
+Testing::SkillChooser ChooserFor(Choosing choosing, int stage)
+{
+    switch (choosing)
+    {
+    case Choosing::None: return nullptr;
+    case Choosing::Sensibly: return Testing::SensibleChooser(stage);
+    case Choosing::AtRandom: return Testing::RandomChooser(stage);
+    }
+    return nullptr;
+}
+
+Outcome Fight(Bench::Arena& arena, const pb::Role& role, int stage, Choosing choosing = Choosing::Sensibly,
               const Testing::Pace& pace = {})
 {
     Role().Sync(role);
@@ -40,19 +59,18 @@ Outcome Fight(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDr
                 far.insert(enemy->ID());
         }
     };
-    const BattleState state = Testing::Fight(arena.App, arena.Field, stage,
-                                             picksDrops ? Testing::SensibleChooser(stage) : nullptr, watch, pace);
+    const BattleState state = Testing::Fight(arena.App, arena.Field, stage, ChooserFor(choosing, stage), watch, pace);
     return {state == BattleState::Victory, arena.Field.GetTime(),
             100.0 * peak / DataManager::Instance().GetLevelConfig(stage)->monstermax(),
             100.0 * far.size() / seen.size()};
 }
 
-double WinPercent(Bench::Arena& arena, const pb::Role& role, int stage, bool picksDrops = true,
+double WinPercent(Bench::Arena& arena, const pb::Role& role, int stage, Choosing choosing = Choosing::Sensibly,
                   const Testing::Pace& pace = {})
 {
     int wins = 0;
     for (int trial = 0; trial < TRIALS; ++trial)
-        wins += Fight(arena, role, stage, picksDrops, pace).Won;
+        wins += Fight(arena, role, stage, choosing, pace).Won;
     return 100.0 * wins / TRIALS;
 }
 
@@ -72,11 +90,15 @@ void ReportNewcomers(Bench::Arena& arena, const LocalServer::Tables& tables)
     {
         const pb::Role role = Newcomer(tables, stage);
         Bench::Report(fmt::format("stage_{}_win_percent", stage), WinPercent(arena, role, stage));
-        Bench::Report(fmt::format("stage_{}_win_percent_without_drops", stage), WinPercent(arena, role, stage, false));
+        Bench::Report(fmt::format("stage_{}_win_percent_without_drops", stage),
+                      WinPercent(arena, role, stage, Choosing::None));
     }
-    // The first battle must also be won by a newcomer who is slow to tap the drops and seldom casts.
+    // The first battle must also be won by a newcomer who is slow to tap the drops and seldom casts, and by one who
+    // taps only where the guides point: the first drop, any of its cards, and one cast.
     Bench::Report("stage_1_win_percent_slow_player",
-                  WinPercent(arena, Newcomer(tables, 1), 1, true, Testing::SLOW_PLAYER));
+                  WinPercent(arena, Newcomer(tables, 1), 1, Choosing::Sensibly, Testing::SLOW_PLAYER));
+    Bench::Report("stage_1_win_percent_guided_only",
+                  WinPercent(arena, Newcomer(tables, 1), 1, Choosing::AtRandom, Testing::GUIDED_ONLY));
     for (const int stage : {5, 8, static_cast<int>(tables.Levels.size())})
         Bench::Report(fmt::format("stage_{}_win_percent_new_record", stage), WinPercent(arena, {}, stage));
 }
@@ -122,7 +144,9 @@ BENCH(Balance)
 {
     Bench::Arena arena;
     const LocalServer::Tables tables(LocalServer::TablesOfPackage(ProgramFolder() / "package"));
+    // Each part starts from the same seed, so that a figure added to one leaves the other's alone.
     Random::Seed(1);
     ReportNewcomers(arena, tables);
+    Random::Seed(1);
     ReportCareers(arena, tables);
 }

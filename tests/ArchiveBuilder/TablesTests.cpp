@@ -53,7 +53,7 @@ TEST_F(TablesTest, TheGameReadsWhatWasWritten)
     Convert({{"tables/skill-Masterskill.csv", "\xEF\xBB\xBFtype,cd\r\n# A comment.\r\n2130,\r\n\r\n2010,-5\r\n2080,1"},
              {"tables/skill-Skillattr.csv", "type,printArg,name\n20101,0.5;2,\"a;b, \"\"c\"\"\"\n"},
              {"tables/level-Levelorder.csv", "index,modifier,modifierArg\n1,ATTR_HP;NONE,5;0\n"},
-             {"texts/b.csv", "key,en,cn\nLINES,\"a\nb\\nc {{\",二\n"}});
+             {"texts/b.csv", "key,en,cn\nLINES,\"a\nb\\nc {{\",二\\|三\n"}});
     Game::DataManager& data = Game::DataManager::Instance();
     Game::LocalizationManager& texts = Game::LocalizationManager::Instance();
     data.Load(TablesOf("Data"));
@@ -66,6 +66,8 @@ TEST_F(TablesTest, TheGameReadsWhatWasWritten)
     EXPECT_THAT(data.GetLevelWaveConfig(0).at(0)->modifier(), ElementsAre(Gameconfig::ATTR_HP, Gameconfig::NONE));
     EXPECT_EQ(texts.GetText("HELLO", "you"), "Hello you");
     EXPECT_EQ(texts.GetText("LINES"), "a\nb\nc {");
+    texts.SetLan(1);
+    EXPECT_EQ(texts.GetText("LINES"), "二\u200b三");
 }
 
 TEST_F(TablesTest, AMistakeIsReportedWithItsFileAndLine)

@@ -72,17 +72,6 @@ protected:
         Tap<VictoryUI>(RETURN);
     }
 
-    void LoseThenWinTheFirstBattle()
-    {
-        PlayUntil([] { return Role().IsGuideFinish(Guide::CAST_SKILL); }, "the first skill");
-        IdleToDefeat();
-        AwaitGuide("GUIDE_9_0");
-        Tap<DefeatUI>("bg/list/btnlist/btn_again");
-        Tap<BattleUI>("top/Button");
-        Tap<BattlePauseUI>("dialog/list/Button_pause");
-        Win();
-    }
-
     /// The errands from here on end on the stage pages.
     void CatchFish()
     {
@@ -231,12 +220,41 @@ protected:
     }
 };
 
+/// In several seeds, since a battle goes differently in each, and with each of the first cards.
+class GuidedOnly : public WholeGame, public testing::WithParamInterface<int>
+{
+protected:
+    GuidedOnly() { Host.Seed = GetParam(); }
+};
+
+TEST_P(GuidedOnly, ANewPlayerWhoTapsOnlyWhereTheGuidesPointWinsStageOneAndBringsThePetToStageTwo)
+{
+    Boot();
+    Follow({"GUIDE_1_0"});
+    WatchUntil([] { return Role().IsGuideFinish(Guide::FIRST_DROP); }, "the first drop");
+    Follow({"GUIDE_2_0"});
+    AwaitGuide("GUIDE_3_0");
+    Tap(ChoiceButton(1 + GetParam() % 3));
+    Follow({"GUIDE_10_0"});
+    WatchUntil([] { return IsOpen<VictoryUI>() || IsOpen<DefeatUI>(); }, "the battle to end");
+    ASSERT_TRUE(IsOpen<VictoryUI>());
+
+    Follow({"GUIDE_6_0", "GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3", "GUIDE_14_0"});
+    StartBattle();
+    EXPECT_EQ(TextOf<BattleUI>("top/leve"), "Stage 2");
+    EXPECT_EQ(Field().GetPets().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GuidedOnly, testing::Range(1, 16));
+
 TEST_F(WholeGame, IsPlayedByTapsFromTheFirstLaunchToTheLastVictory)
 {
     Day([&] {
         Start();
         WaitFor<BattleUI>(60);
-        LoseThenWinTheFirstBattle();
+        Tap<BattleUI>("top/Button");
+        Tap<BattlePauseUI>("dialog/list/Button_pause");
+        Win();
         Follow({"GUIDE_6_0", "GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3", "GUIDE_14_0"});
 
         StartBattle();
@@ -302,7 +320,8 @@ TEST_F(WholeGame, IsPlayedByTapsFromTheFirstLaunchToTheLastVictory)
     WaitFor<LevelSelectedUI>();
     EXPECT_EQ(Role().GetLevel(), DataManager::Instance().GetLevelCount() + 1);
     const pb::Role role = ServerRole();
-    EXPECT_THAT(role.tutorial(), testing::UnorderedElementsAre(1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    // The first battle is won, so the guide of its defeat never comes.
+    EXPECT_THAT(role.tutorial(), testing::UnorderedElementsAre(1, 2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14, 15));
     EXPECT_EQ(role.beginnerrewards_size(), 5);
     EXPECT_EQ(role.currentpets_size(), 4);
     EXPECT_EQ(role.talents(1).index(), 22);

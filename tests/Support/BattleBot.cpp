@@ -1,5 +1,6 @@
 #include "Support/BattleBot.h"
 
+#include "Engine/Core/Random.h"
 #include "Game/Battle/Logic/BattleDrop.h"
 #include "Game/Battle/Logic/SkillOffer.h"
 #include "Game/Battle/Logic/Units/BattlePet.h"
@@ -41,8 +42,10 @@ public:
         const float now = field.GetTime();
         for (const auto& drop : std::vector(field.GetDrops()))
         {
-            if (!drop->IsAlive() || now - _noticed.try_emplace(drop->ID(), now).first->second < _pace.DropWaitSeconds)
+            if (_drops >= _pace.MostDrops || !drop->IsAlive() ||
+                now - _noticed.try_emplace(drop->ID(), now).first->second < _pace.DropWaitSeconds)
                 continue;
+            ++_drops;
             drop->Click();
             if (const int choice = choose(field.GetHero()))
                 field.LearnSkill(choice);
@@ -51,14 +54,20 @@ public:
             return;
         _nextCast = now + _pace.CastEverySeconds;
         for (const auto& skill : field.GetHero().GetSkillList())
-            if (skill->IsActiveSkill())
+            if (skill->IsActiveSkill() && skill->IsReady() && _casts < _pace.MostCasts)
+            {
                 skill->ProcessSkill();
+                if (!skill->IsReady())
+                    ++_casts;
+            }
     }
 
 private:
     Pace _pace;
     std::map<int, float> _noticed;  ///< Drop ids, which are not reused within a battle.
     float _nextCast = 0;
+    int _drops = 0;
+    int _casts = 0;
 };
 }
 
@@ -80,6 +89,14 @@ SkillChooser SensibleChooser(int level)
     return [level](const BattleUnit& hero) {
         const std::vector<int> offer = SkillOffer::Draw(level, hero.GetSkills(), Role().GetLevelBattleCount(level));
         return offer.empty() ? 0 : std::ranges::max(offer, {}, Appeal);
+    };
+}
+
+SkillChooser RandomChooser(int level)
+{
+    return [level](const BattleUnit& hero) {
+        const std::vector<int> offer = SkillOffer::Draw(level, hero.GetSkills(), Role().GetLevelBattleCount(level));
+        return offer.empty() ? 0 : offer.at(Random::Range(0, static_cast<int>(offer.size())));
     };
 }
 

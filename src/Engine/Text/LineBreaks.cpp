@@ -22,11 +22,17 @@ bool IsAmong(std::u32string_view characters, char32_t character)
 }
 }
 
-bool MayBreakBetween(char32_t before, char32_t after)
+bool MayBreakBetween(char32_t before, char32_t after, bool wordsAreMarked, bool atMark)
 {
     if (IsAmong(NEVER_FIRST, after) || IsAmong(NEVER_LAST, before))
         return false;
+    if (atMark)
+        return true;
     const bool isMinusSign = after >= '0' && after <= '9';
-    return before == ' ' || (before == '-' && !isMinusSign) || IsIdeographic(before) || IsIdeographic(after);
+    if (before == ' ' || (before == '-' && !isMinusSign))
+        return true;
+    if (wordsAreMarked && IsIdeographic(before) && IsIdeographic(after))
+        return IsAmong(NEVER_FIRST, before);
+    return IsIdeographic(before) || IsIdeographic(after);
 }
 }

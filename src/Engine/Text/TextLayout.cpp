@@ -150,12 +150,27 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, const Rect& rect,
 void TextLayout::Read(std::string_view text)
 {
     std::vector<Color> colors;
+    bool afterMark = false;
+    // Marks hold for the paragraph that has them, so that a text joined from marked and unmarked ones, as a skill's
+    // description with its upgrades, breaks each part by its own rule.
+    bool paragraphIsMarked = false;
+    size_t paragraph = 0;
     while (!text.empty())
     {
         if (_style.RichText && TakeTag(text, colors))
             continue;
 
         Letter letter{TakeCharacter(text)};
+        if (letter.Character == WORD_MARK)
+        {
+            afterMark = true;
+            if (!std::exchange(paragraphIsMarked, true))
+                for (size_t i = paragraph; i < _letters.size(); ++i)
+                    _letters[i].WordsAreMarked = true;
+            continue;
+        }
+        letter.FollowsMark = std::exchange(afterMark, false);
+        letter.WordsAreMarked = paragraphIsMarked;
         if (letter.Character == '\t')
             letter.Character = ' ';
         if (letter.Character >= ' ')
@@ -169,6 +184,11 @@ void TextLayout::Read(std::string_view text)
         if (!_letters.empty())
             _letters.back().Advance += Font::Kerning(_letters.back().Glyph, letter.Glyph);
         _letters.push_back(letter);
+        if (letter.Character == '\n')
+        {
+            paragraph = _letters.size();
+            paragraphIsMarked = false;
+        }
     }
 }
 
@@ -182,7 +202,8 @@ bool TextLayout::BreakLines(float width)
     for (size_t i = 0; i < _letters.size();)
     {
         const Letter& letter = _letters[i];
-        if (i > begin && MayBreakBetween(_letters[i - 1].Character, letter.Character))
+        if (i > begin &&
+            MayBreakBetween(_letters[i - 1].Character, letter.Character, letter.WordsAreMarked, letter.FollowsMark))
             lastChance = i;
 
         if (letter.Character == '\n')

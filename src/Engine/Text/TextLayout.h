@@ -73,6 +73,8 @@ private:
         Font::Glyph Glyph;
         float Advance = 0;  ///< With the kerning towards the next letter.
         std::optional<Color> Tint;
+        bool FollowsMark = false;     ///< A word mark stood before it.
+        bool WordsAreMarked = false;  ///< Its paragraph marks where its Chinese words end.
     };
 
     struct Line

@@ -65,6 +65,8 @@ public:
     /// The sub-step that the guide screen was last opened with.
     int GetSubGuide() const { return _subGuide; }
     void SetSubGuide(int subGuide) { _subGuide = subGuide; }
+    /// The guide to merging has not been shown, and three pets of one kind could merge.
+    bool IsMergeGuideDue() const;
 
     // Pets and the gacha, in SaveRolePets.cpp.
 

@@ -5,6 +5,7 @@
 #include "Game/Events/SaveEvent.h"
 #include "Game/Save/Operation.h"
 #include "Game/UI/Guides.h"
+#include "Game/UI/PetUI.h"
 
 namespace Game
 {
@@ -163,17 +164,20 @@ void SaveRole::Gacha(int count, bool isFree, OnPets callback)
     SendOperation(request, onSuccess, Notifying(callback, std::nullopt));
 }
 
+bool SaveRole::IsMergeGuideDue() const
+{
+    if (IsGuideFinish(Guide::MERGE))
+        return false;
+    const auto groups = GroupByType(GetPets(), [](const pb::Pet&) { return true; });
+    return std::ranges::any_of(groups, [](const PetGroup& group) { return group.Ids.size() >= PETS_PER_MERGE; });
+}
+
 void SaveRole::AddPets(const Repeated<pb::Pet>& pets)
 {
     _data.mutable_pets()->MergeFrom(pets);
-    if (IsGuideFinish(Guide::MERGE))
-        return;
-
-    const auto groups = GroupByType(GetPets(), [](const pb::Pet&) { return true; });
-    if (std::ranges::none_of(groups, [](const PetGroup& group) { return group.Ids.size() >= PETS_PER_MERGE; }))
-        return;
-
-    StartGuide(Guide::MERGE);
+    // Anywhere else the guide would speak of pets that are not in sight: the pet screen shows it when it opens.
+    if (GetUI<PetUI>() && IsMergeGuideDue())
+        StartGuide(Guide::MERGE);
 }
 
 void SaveRole::RemovePet(int petId)

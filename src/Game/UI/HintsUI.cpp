@@ -7,6 +7,9 @@ namespace Game
 {
 namespace
 {
+/// Between the bubble and the canvas's edge, so that a hint at the side of the screen does not touch it.
+constexpr float EDGE_MARGIN = 24;
+
 /// How the bubble lies on one side of its anchor.
 struct Side
 {
@@ -54,7 +57,7 @@ void HintsUI::View::Place(const Vector3& anchor, float offset, Dir dir) const
 
     // The bubble slides along the anchor to stay on the canvas, and the arrow slides back to keep pointing at it.
     const int along = 1 - axis;
-    const float limit = _halfCanvasSize[along] - _halfSize[along];
+    const float limit = _halfCanvasSize[along] - _halfSize[along] - EDGE_MARGIN;
     bubble[along] = point[along] > limit ? limit : std::max(point[along], -limit);
     arrow[along] = point[along] - bubble[along];
 

@@ -61,6 +61,8 @@ void PetUI::View::OnShow()
     SetModel(false);
     if (const int guide = Role().GetLastingGuide(); guide == Guide::FIRST_PET || guide == Guide::PET_LEVEL_UP)
         ContinueGuide(guide, STEP_TO_PET, _guidePos);
+    else if (Role().IsMergeGuideDue())
+        StartGuide(Guide::MERGE);
 }
 
 void PetUI::View::OnClose()

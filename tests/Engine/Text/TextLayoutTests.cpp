@@ -66,6 +66,24 @@ TEST_F(Typesetting, LinesBreakWhereAReaderExpects)
         EXPECT_EQ(LinesOf(c.Text, WidthOf(c.AsWideAs)), c.Expected) << c.Text;
 
     EXPECT_EQ(LinesOf("ab", 0), (Lines{"a", "b"}));
+
+    // A text that marks where its Chinese words end breaks them only there, and the marks take no room.
+    const struct
+    {
+        const char* Text;
+        const char* AsWideAs;
+        Lines Expected;
+    } marked[] = {
+        {"拾取\u200b所有\u200b技能，再\u200b试\u200b一次！", "拾取所有技", {"拾取所有", "技能，再试", "一次！"}},
+        {"点击\u200b技能，就能\u200b瞄准。", "点击技能，就能瞄", {"点击技能，就能", "瞄准。"}},
+        {"发射\u200b火箭", "发射火", {"发射", "火箭"}},
+        {"守护\u200b小岛\u200b。好", "守护小岛", {"守护", "小岛。好"}},
+        // Marks hold for their own paragraph: the next one breaks as any unmarked text does.
+        {"发射\u200b火箭\n守护小岛。好", "守护小岛", {"发射火箭", "守护小", "岛。好"}},
+    };
+    for (const auto& c : marked)
+        EXPECT_EQ(LinesOf(c.Text, WidthOf(c.AsWideAs)), c.Expected) << c.Text;
+    EXPECT_EQ(WidthOf("发射\u200b火箭"), WidthOf("发射火箭"));
     Style.Wrap = false;
     EXPECT_EQ(LinesOf("one two", 10), Lines{"one two"});
 }

@@ -134,8 +134,10 @@ TEST_F(ShippedTables, NoGuideCanTrapThePlayer)
         EXPECT_EQ(guide.text_size(), count) << type;
         EXPECT_EQ(guide.mode() == 1, type <= 2) << type;
         EXPECT_EQ(guide.iscompulsory() == 1, type != 3 && type != 4 && type != 7 && type != 9) << type;
-        // A step of the first battle waits for what it asks: a tap on its highlight, a card or the skill.
-        EXPECT_EQ(guide.iscompulsory() != 0 && guide.time() == 0, type <= 4 || type == 10) << type;
+        // A step of the first battle waits for what it asks: a tap on its highlight, a card or the skill; so do the
+        // words of its defeat and the way home from its victory, whose every step is always open to the player.
+        EXPECT_EQ(guide.iscompulsory() != 0 && guide.time() == 0, type <= 4 || type == 6 || type == 9 || type == 10)
+            << type;
     }
 }
 

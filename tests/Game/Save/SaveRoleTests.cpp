@@ -204,7 +204,8 @@ TEST_F(PlayerRecord, PetsAreDrawnPlacedLevelledAndReset)
     Settle();
     EXPECT_EQ(Role.GetPets().size(), 11);
     EXPECT_FALSE(Role.HasFreeGacha());
-    EXPECT_TRUE(Role.IsGuideFinish(7));
+    // Three of a kind: the pet screen is to show the guide to merging.
+    EXPECT_TRUE(Role.IsMergeGuideDue());
     Heard();
 
     EXPECT_TRUE(Role.CanSetBattlePet());

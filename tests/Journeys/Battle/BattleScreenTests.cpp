@@ -152,6 +152,28 @@ TEST_F(BattleScreens, ResultsNeedStaminaToGoOnAndSendOnlyWhatWasGrantedFlying)
     EXPECT_TRUE(IsOpen<ResAniUI>());
 }
 
+TEST_F(BattleScreens, TheFirstResultsGuidesWaitForTheirTap)
+{
+    Prepare("CurrentStage: 2");
+    Boot();
+
+    // The first defeat's words stay, without a hand, until the player takes another try.
+    OpenUI<DefeatUI>({95.0f, 1, ItemList(), PetList()});
+    Wait(20);
+    EXPECT_NE(Labelled(At<GuideUI>(), Localize("GUIDE_9_0")), nullptr);
+    EXPECT_FALSE(Shows<GuideUI>("hand"));
+    Tap<DefeatUI>("bg/list/btnlist/btn_again");
+    EXPECT_FALSE(IsOpen<GuideUI>());
+
+    // The first victory's hand points home for as long as it takes, and goes on there.
+    CanvasManager::Instance().CloseAll();
+    OpenUI<VictoryUI>({95.0f, 1, ItemList(), PetList()});
+    Wait(20);
+    EXPECT_NE(Labelled(At<GuideUI>(), Localize("GUIDE_6_0")), nullptr);
+    Tap<VictoryUI>("bg/list/btnlist/btn_return");
+    Await([&] { return IsOpen<GuideUI>() && Labelled(At<GuideUI>(), Localize("GUIDE_6_1")); }, "the pet tab");
+}
+
 TEST_F(BattleScreens, ResultsOfTheFirstStagesStartTheirGuidesOnce)
 {
     Prepare("CurrentStage: 4");

@@ -1,6 +1,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Button.h"
 #include "Frameworks/Velkor/FSM/FSMManager.h"
+#include "Game/Battle/BattleConfig.h"
 #include "Game/Battle/Logic/BattleDrop.h"
 #include "Game/Battle/Logic/BattleField.h"
 #include "Game/Battle/Logic/Units/BattleHero.h"
@@ -15,7 +16,8 @@
 #include "Game/UI/Battle/VictoryUI.h"
 #include "Game/UI/BookUI.h"
 #include "Game/UI/Guides.h"
-#include "Support/Journey.h"
+#include "Game/UI/LevelSelectedUI.h"
+#include "Support/Errands.h"
 
 namespace Testing
 {
@@ -24,10 +26,12 @@ namespace
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-class Battles : public Journey
+class Battles : public Errands<>
 {
 protected:
     static constexpr float LONGEST_GUIDE = 11;
+
+    using Errands::AwaitGuide;
 
     [[nodiscard]] bool Runs()
     {
@@ -153,9 +157,12 @@ TEST_F(Battles, ANewPlayerWinsStageOneByTapsThenIdlesToADefeatAndTriesAgain)
     EXPECT_EQ(won.pets(0).type(), 10102);
     EXPECT_THAT(won.tutorial(), IsSupersetOf({1, 2, 3, 4, 10, 11}));
 
+    // The first victory's guide waits until it is followed home, where the new pet joins the crew.
     AwaitGuide(Guide::FIRST_PET);
-    EXPECT_TRUE(Finger::CanReach(At<VictoryUI>("bg/list/btnlist/btn_return")));
-    FightOn<VictoryUI>("btn_next");
+    Wait(LONGEST_GUIDE);
+    EXPECT_FALSE(Finger::CanReach(At<VictoryUI>("bg/list/btnlist/btn_next")));
+    Follow({"GUIDE_6_0", "GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3", "GUIDE_14_0"});
+    Tap<LevelSelectedUI>("Buttoncost");
     EXPECT_EQ(TextOf<BattleUI>("top/leve"), "Stage 2");
     EXPECT_EQ(TextOf<BattleUI>("top/Gold/num"), "0");
     EXPECT_FALSE(Shows<BattleUI>("bottom/dps"));
@@ -188,6 +195,23 @@ TEST_F(Battles, ANewPlayerWhoTouchesNothingIsWaitedForThenWinsByFollowingTheGuid
     EXPECT_THAT(ServerRole().tutorial(), IsSupersetOf({1, 2, 3, 4, 10}));
 }
 
+TEST_F(Battles, ATapThatEndsTheFirstDropsGuideAnywhereInItsRingPicksTheDropUp)
+{
+    Boot();
+    AwaitGuide(Guide::FIRST_MONSTER);
+    Tap<GuideUI>("Guide/mask");
+    AwaitGuide(Guide::FIRST_DROP);
+
+    // Beside the drop, on the water or on a monster behind it, but well inside the ring, once it has shrunk.
+    const Vector3 drop = Field().GetDrops().front()->Position();
+    const Vector3 beside = drop + Vector3(2 * BattleConfig::Drop::HALF_SIZE, 0, 0);
+    ASSERT_LT(glm::distance(ScreenPointOf(beside), ScreenPointOf(drop)), 100.0f);
+    Step(1, 1);
+    TapWorld(beside);
+    WaitFor<BattleChooseSkillUI>();
+    EXPECT_TRUE(Field().GetDrops().empty());
+}
+
 TEST_F(Battles, StandStillExactlyWhilePauseBookChoiceOrGuideIsOpenInAnyOrder)
 {
     Prepare("CurrentStage: 2 Tutorial: [1, 3, 4, 10]");
@@ -211,7 +235,14 @@ TEST_F(Battles, StandStillExactlyWhilePauseBookChoiceOrGuideIsOpenInAnyOrder)
              Role().Sync(beforeDropGuide);
              Field().CreateDrop({0, -20, 0});
          },
-         [&] { guideIsTapped ? Click<GuideUI>("Guide/mask") : CloseUI<GuideUI>(); }},
+         // A tap on the highlight picks up the drop beneath it, and its choice is taken at once.
+         [&] {
+             if (!guideIsTapped)
+                 return CloseUI<GuideUI>();
+             Click<GuideUI>("Guide/mask");
+             Step(1, 2 * UIHelper::DEBOUNCE);
+             Click<BattleChooseSkillUI>("itemlist/item1/Button2");
+         }},
     };
 
     std::string trail;

@@ -4,6 +4,9 @@
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Guides.h"
 #include "Game/UI/HintsUI.h"
+#include "Game/UI/LevelSelectedUI.h"
+#include "Game/UI/MailDetailUI.h"
+#include "Game/UI/MailUI.h"
 #include "Game/UI/MainUI.h"
 #include "Game/UI/PetInfoUI2.h"
 #include "Game/UI/PetUI.h"
@@ -251,6 +254,25 @@ TEST_F(Pets, AMergeTakesThreePickedPetsAndNoTapsUntilItsAnimationEnds)
     EXPECT_TRUE(IsGrey(At<PetUI>(MERGE_ALL)));
     EXPECT_EQ(Server().Received("PET_EVOLVE").size(), 2);
     EXPECT_THAT(TypesOf(ServerRole().pets()), UnorderedElementsAre(PENGUIN, PENGUIN + 1, FOX + 1, 10811));
+}
+
+TEST_F(Pets, TheGuideToMergingWaitsForThePetScreen)
+{
+    Prepare("CurrentStage: 5 Tutorial: [1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15] LoginDay: 1");
+    PrepareMail("Title: 'Pets' PetList { ItemType: 10103 Count: 3 }");
+    Boot();
+    Tap<LevelSelectedUI>("mail");
+    Tap(*Labelled(At<MailUI>("dialog/list"), "Pets")->Parent());
+    Tap<MailDetailUI>("dialog/mid/Buttonbig");
+    TakeRewards();
+    EXPECT_FALSE(IsOpen<GuideUI>());
+    EXPECT_FALSE(Role().IsGuideFinish(Guide::MERGE));
+
+    Tap<MailDetailUI>("dialog/top/btn_close");
+    Tap<MailUI>("dialog/top/btn_close");
+    Tap<MainUI>("tab/tabs/Pet");
+    AwaitGuide("GUIDE_7_0");
+    EXPECT_TRUE(Role().IsGuideFinish(Guide::MERGE));
 }
 
 TEST_F(Pets, AResultMayMakeThreeOfAKindAndJoinTheFormationAtOnce)

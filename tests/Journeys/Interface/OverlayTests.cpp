@@ -57,15 +57,15 @@ protected:
 TEST_F(Overlays, AGuideClosesWhenItsTimeIsUp)
 {
     EXPECT_CALL(Callback, Call());
-    StartGuide(Guide::FIRST_DEFEAT).SetCallback(Callback.AsStdFunction());
+    StartGuide(Guide::MERGE).SetCallback(Callback.AsStdFunction());
     ExpectToCloseIn<GuideUI>(3);
-    EXPECT_THAT(ServerRole().tutorial(), ElementsAre(Guide::FIRST_DEFEAT));
+    EXPECT_THAT(ServerRole().tutorial(), ElementsAre(Guide::MERGE));
 
     StartGuide(Guide::AUTO_SKILL, *Target);
     ExpectToCloseIn<GuideUI>(static_cast<float>(GuideRow(Guide::AUTO_SKILL)->time()) / 1000);
 
-    StartGuide(Guide::FIRST_DEFEAT);
-    OpenUI<GuideUI>({GuideRow(Guide::FIRST_DEFEAT), 0, nullptr, 0.0f});
+    StartGuide(Guide::MERGE);
+    OpenUI<GuideUI>({GuideRow(Guide::MERGE), 0, nullptr, 0.0f});
     Wait(20);
     EXPECT_TRUE(IsOpen<GuideUI>());
 }
@@ -168,7 +168,9 @@ TEST_F(Overlays, AHintLiesOnTheRoomiestSideAndPointsAtItsAnchor)
         Wait(0.6f);
 
         const Rect bounds = bubble.WorldRect();
-        const Rect screen{Vector2(-0.1f), Vector2(Host.ScreenSize) + 0.1f};
+        // It stays clear of the screen's edges.
+        constexpr float MARGIN = 20;
+        const Rect screen{Vector2(MARGIN), Vector2(Host.ScreenSize) - MARGIN};
         EXPECT_TRUE(screen.Contains(bounds.Min) && screen.Contains(bounds.Max));
         const float depth = c.Side.x != 0 ? arrow.Width() : arrow.Height();
         EXPECT_LT(glm::distance(Vector2(arrow.Position()), c.Anchor + c.Side * (GAP + arrow.Width() - depth / 2)),

@@ -1,3 +1,4 @@
+#include "Game/Battle/Logic/BattleField.h"
 #include "Game/Save/SaveManager.h"
 #include "Game/UI/Battle/BattleUI.h"
 #include "Game/UI/Battle/DefeatUI.h"
@@ -102,10 +103,6 @@ TEST_F(GuideScreenshots, OfTheFirstDay)
         _shot.clear();
         Start();
         WaitFor<BattleUI>(60);
-        PlayShooting([] { return Role().IsGuideFinish(Guide::CAST_SKILL); }, "the first skill");
-        IdleToDefeat();
-        ShootGuide("GUIDE_9_0");
-        Tap<DefeatUI>("bg/list/btnlist/btn_again");
         Win();
         ShootAndFollow({"GUIDE_6_0", "GUIDE_6_1", "GUIDE_6_2", "GUIDE_6_3", "GUIDE_14_0"});
 
@@ -128,15 +125,26 @@ TEST_F(GuideScreenshots, OfTheFirstDay)
     });
 }
 
+// Every newcomer who follows the guides wins the first battle, so its defeat is brought about.
+TEST_F(GuideScreenshots, OfTheFirstDefeat)
+{
+    InBothLanguages([&] {
+        Boot();
+        Field().SetPause(true);
+        CanvasManager::Instance().CloseAll();
+        OpenUI<DefeatUI>({95.0f, 1, ItemList(), PetList()});
+        ShootGuide("GUIDE_9_0");
+    });
+}
+
 TEST_F(GuideScreenshots, OfAThirdPetOfAKind)
 {
     InBothLanguages([&] {
-        PrepareVeteran();
+        Prepare("CurrentStage: 5 Tutorial: [1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15] "
+                "Pets { Id: 1 Type: 10101 Level: 1 } Pets { Id: 2 Type: 10101 Level: 1 } "
+                "Pets { Id: 3 Type: 10101 Level: 1 }");
         Boot();
-        const PetList pets{Parse<pb::Pet>("Id: 7 Type: 10101 Level: 1")};
-        OpenUI<RewardsUI>({ItemList(), pets}).SetText(Localize("GACHA_RESULT_TITLE"), Localize("GACHA_RESULT_DES"));
-        WaitFor<RewardsUI>();
-        StartGuide(Guide::MERGE);
+        GoToTab("Pet");
         ShootGuide("GUIDE_7_0");
     });
 }

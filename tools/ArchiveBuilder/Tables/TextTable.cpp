@@ -1,5 +1,6 @@
 #include "ArchiveBuilder/Tables/TextTable.h"
 
+#include "Engine/Text/LineBreaks.h"
 #include "Engine/Text/Utf8.h"
 
 #include "Gametext/Common_text.pb.h"
@@ -33,12 +34,14 @@ std::string ReadText(const CsvRow& row, const std::string& cell, std::string_vie
         row.Fail("{} has no {} text", row.Cells[0], language);
 
     static const std::regex lineBreak(R"(\\n)");
-    const std::string text = std::regex_replace(cell, lineBreak, "\n");
+    static const std::regex wordEnd(R"(\\\|)");
+    static const std::string wordMark = EncodeUtf8(std::u32string(1, WORD_MARK));
+    const std::string text = std::regex_replace(std::regex_replace(cell, lineBreak, "\n"), wordEnd, wordMark);
     for (const char32_t character : DecodeUtf8(text))
     {
         if (character == U'\uFFFD')
             row.Fail("The {} text of {} is not UTF-8", language, row.Cells[0]);
-        if (character != '\n' && font.GlyphOf(character).Index == 0)
+        if (character != '\n' && character != WORD_MARK && font.GlyphOf(character).Index == 0)
             row.Fail("No font has the character U+{:04X} of {}", static_cast<uint32_t>(character), row.Cells[0]);
     }
     return text;

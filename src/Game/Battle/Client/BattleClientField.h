@@ -16,6 +16,7 @@ namespace Game
 class BattleClientTimeView;
 class BattleSkillUI;
 class BattleUI;
+class GuideUI;
 struct BattleViewInfo;
 
 /// The battle as it is seen and touched. It makes entities that have views, takes the player's taps and casts, and
@@ -78,13 +79,15 @@ private:
 
     // The player's part, in BattleClientFieldInput.cpp.
     void OnTap(Vector2 screenPoint);
+    /// Takes a drop off the field and offers its skills, unless it is gone.
+    void PickUp(int dropId);
     void OnDropClick();
     void OnSkillChosen(int chosen);
     void OnDropSkill() const;
     void OnCast(BattleSkill& skill, std::optional<Vector3> screenPoint) const;
     void GuideToFirstMonster();
     /// Holds the battle and points at a place in the world.
-    void ShowGuide(int type, const Vector3& position);
+    GuideUI& ShowGuide(int type, const Vector3& position);
     void RefreshPause();
 
     [[nodiscard]] const std::vector<Vector3>& GetEnemyMovePositions() const override { return _enemyMovePositions; }

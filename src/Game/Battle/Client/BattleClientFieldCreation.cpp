@@ -92,8 +92,9 @@ auto BattleClientField::CreateDrop(int id, const Vector3& position) -> Made<Batt
 {
     SoundManager::Instance().PlaySound("drop");
     auto drop = BattleClientDrop::Create(*_root, *this, id, position);
+    // The guide's ring is larger than the drop, so a tap that ends the guide picks the drop up wherever it lands.
     if (!Role().IsGuideFinish(Guide::FIRST_DROP))
-        ShowGuide(Guide::FIRST_DROP, position);
+        ShowGuide(Guide::FIRST_DROP, position).SetCallback([this, id] { PickUp(id); });
     return drop;
 }
 

@@ -30,13 +30,19 @@ void BattleClientField::OnTap(Vector2 screenPoint)
         return BattleUtils::InRect(lying->Position(), point, BattleConfig::Drop::HALF_SIZE);
     });
     if (drop != _drops.end())
-    {
-        (*drop)->Click();
-        _drops.erase(drop);
-        OnDropClick();
-    }
+        PickUp((*drop)->ID());
     else if (const std::vector<int> nearest = FindNearestEnemy({}, point, -1, 1); !nearest.empty())
         SetTeamTarget(nearest.front());
+}
+
+void BattleClientField::PickUp(int dropId)
+{
+    const auto drop = std::ranges::find(_drops, dropId, &BattleDrop::ID);
+    if (drop == _drops.end())
+        return;
+    (*drop)->Click();
+    _drops.erase(drop);
+    OnDropClick();
 }
 
 void BattleClientField::OnDropClick()
@@ -96,11 +102,12 @@ void BattleClientField::GuideToFirstMonster()
         ShowGuide(Guide::FIRST_MONSTER, monster);
 }
 
-void BattleClientField::ShowGuide(int type, const Vector3& position)
+GuideUI& BattleClientField::ShowGuide(int type, const Vector3& position)
 {
-    StartGuide(type, WorldToScreenPoint(position));
+    GuideUI& guide = StartGuide(type, WorldToScreenPoint(position));
     _isGuiding = true;
     RefreshPause();
+    return guide;
 }
 
 void BattleClientField::RefreshPause()

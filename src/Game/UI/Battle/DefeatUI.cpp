@@ -28,6 +28,12 @@ void DefeatUI::OnShow(const Args& args)
         view.GuideHomeNextFrame(Guide::TALENT);
 }
 
+void DefeatUI::OnClose()
+{
+    // The first defeat's words wait until the player leaves the screen.
+    CloseUI<GuideUI>();
+}
+
 void DefeatUI::OnHide()
 {
     if (View* view = GetView<View>())

@@ -29,6 +29,7 @@ private:
     }
 
     void OnShow(const Args& args) override;
+    void OnClose() override;
     void OnHide() override;
 };
 }
