@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Engine
@@ -19,8 +20,15 @@ public:
     Pool()
     {
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MOST_THREADS);
-        for (unsigned i = 0; i < count; ++i)
-            _threads.emplace_back([this] { Serve(); });
+        try
+        {
+            for (unsigned i = 0; i < count; ++i)
+                _threads.emplace_back([this] { Serve(); });
+        }
+        catch (const std::system_error&)
+        {
+            // The system refuses more threads: those that it gave will do, and with none the work is dropped.
+        }
     }
 
     ~Pool()
@@ -40,6 +48,8 @@ public:
 
     void Post(std::function<void()> work)
     {
+        if (_threads.empty())
+            return;
         {
             const std::scoped_lock lock(_mutex);
             _queue.push_back(std::move(work));

@@ -5,7 +5,8 @@
 namespace Engine
 {
 /// A few threads for the engine's own work in the background, such as decoding pictures. The game's logic never runs
-/// on them. Work that has not begun when the process ends is dropped; work that has begun is finished first.
+/// on them. Work that has not begun when the process ends is dropped, and so is all work where the system gave no
+/// thread; work that has begun is finished first.
 class Workers
 {
 public:

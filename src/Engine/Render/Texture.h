@@ -11,7 +11,7 @@ namespace Engine
 class TextureDecoding;
 
 /// A picture for the graphics card. In main memory it stays a PNG. Once the scale of drawing is known, a worker decodes
-/// it as soon as it is made; otherwise it is decoded when it is first drawn.
+/// it as soon as it is made, and its pixels wait in main memory until it is first drawn; otherwise it is decoded then.
 class Texture final : public Asset
 {
 public:

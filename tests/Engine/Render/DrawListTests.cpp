@@ -76,6 +76,25 @@ TEST_F(Drawing, TextAndPicturesTakeBatchesOfTheirOwnAndStillShowInTheOrderRecord
     EXPECT_TRUE(List.Batches().empty() && List.Quads().empty());
 }
 
+TEST_F(Drawing, SmallTextAndPicturesThatOverlapShareOneCallInTheOrderRecorded)
+{
+    const auto red = PlainSprite(RED, {10, 10});
+    List.AddSprite(*red, {.Origin = {20, 20}}, {});
+    Fill({{20, 20}, {30, 30}}, GREEN);
+    List.AddSprite(*red, {.Origin = {30, 30}}, {});
+    Fill({{28, 28}, {40, 40}}, BLUE);
+
+    const Picture picture(List);
+    const struct
+    {
+        Vector2 Point;
+        Color Shown;
+    } cases[] = {{{17, 17}, RED}, {{22, 22}, GREEN}, {{27, 27}, RED}, {{33, 33}, BLUE}, {{29, 26}, RED}};
+    for (const auto& c : cases)
+        EXPECT_THAT(picture.At(c.Point), LooksLike(c.Shown)) << c.Point.x << ", " << c.Point.y;
+    EXPECT_EQ(picture.DrawCalls(), 1);
+}
+
 TEST_F(Drawing, APictureStandsUprightAndItsClearPixelsLendNoColour)
 {
     const auto sprite = SpriteOf({{1, 2}, {255, 0, 0, 255, /* below */ 0, 255, 0, 0}});

@@ -5,6 +5,9 @@
 #include "Engine/Render/Texture.h"
 #include "Support/LogCapture.h"
 #include "Support/Picture.h"
+#include "Support/Subprocess.h"
+
+#include <sys/resource.h>
 
 namespace Testing
 {
@@ -65,6 +68,25 @@ TEST(TextureDecoding, ADamagedPictureIsReportedWhenItIsDrawn)
     const Texture cutShort(Stripes(64).ToPng().substr(0, 200));
     std::ignore = Drawn(cutShort, {{0, 0}, SCREEN}, 1);
     EXPECT_THAT(logged.Errors(), testing::HasSubstr("Damaged picture"));
+}
+
+/// Where the system refuses threads, pictures are made all the same and decoded when they are first drawn.
+TEST(TextureDecoding, APictureNeedsNoThreadToBeMade)
+{
+    const std::string png = Stripes(64).ToPng();
+    RunUnprivileged({}, [&] {
+        // The graphics driver's threads start before the limit.
+        const Texture atDraw(png);
+        const Bitmap expected = Drawn(atDraw, {{0, 0}, SCREEN}, 1);
+        const rlimit none{};
+        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+
+        Mipmaps::Expect(1);
+        ArchiveContents contents{"Art", {}, {}};
+        contents.Assets.emplace("picture", AssetRecord{AssetKind::TEXTURE, {}, png});
+        const auto archive = Archive::Open(contents);
+        EXPECT_EQ(Drawn(*archive->Load<Texture>("picture"), {{0, 0}, SCREEN}, 1).Rgba, expected.Rgba);
+    });
 }
 
 /// Archives opened and let go of at once leave their pictures to the workers, which must not outlive what they read.
