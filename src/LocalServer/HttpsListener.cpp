@@ -75,11 +75,13 @@ private:
 /// waits for them as before.
 void EndIdleConnections(int port)
 {
+    // Stepped with an error code, as this runs in a destructor and must not throw.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error))
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error))
     {
         // A copy of our own, so that the number cannot come to stand for another file while it is looked at.
-        const int copy = fcntl(std::stoi(entry.path().filename().string()), F_DUPFD_CLOEXEC, 0);
+        const int copy = fcntl(std::stoi(entry->path().filename().string()), F_DUPFD_CLOEXEC, 0);
         if (copy < 0)
             continue;
         sockaddr_in local{}, peer{};
