@@ -6,9 +6,15 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
 #include <condition_variable>
+#include <fcntl.h>
+#include <filesystem>
 #include <list>
 #include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace LocalServer
 {
@@ -17,6 +23,7 @@ namespace
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr size_t MAX_CONNECTIONS = 256;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
+constexpr time_t KEEP_ALIVE_SECONDS = 2;  // Long enough for a chain of requests, one after another.
 
 /// Serves each connection on a thread of its own, so that one that sits idle until its read timeout holds up no other.
 /// Beyond MAX_CONNECTIONS at once, the next waits for one to end.
@@ -61,6 +68,31 @@ private:
     std::list<std::thread> _threads;
     std::vector<std::thread::id> _finished;
 };
+
+/// Once the listening socket is closed, the only connected sockets on the port are the ones it accepted. Shut for
+/// reading, one that waits for its next request sees the end of the stream and ends, so that stopping need not wait out
+/// the keep-alive time; an answer being written still goes out. Where the process's files cannot be listed, stopping
+/// waits for them as before.
+void EndIdleConnections(int port)
+{
+    // Stepped with an error code, as this runs in a destructor and must not throw.
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        // A copy of our own, so that the number cannot come to stand for another file while it is looked at.
+        const int copy = fcntl(std::stoi(entry->path().filename().string()), F_DUPFD_CLOEXEC, 0);
+        if (copy < 0)
+            continue;
+        sockaddr_in local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(copy, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 && local.sin_family == AF_INET &&
+            ntohs(local.sin_port) == port && local.sin_addr.s_addr == htonl(INADDR_LOOPBACK) &&
+            getpeername(copy, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0)
+            shutdown(copy, SHUT_RD);
+        close(copy);
+    }
+}
 }
 
 HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
@@ -73,17 +105,17 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
     _server->set_tcp_nodelay(true);
     _server->set_payload_max_length(MAX_BODY_BYTES);
     _server->set_socket_options([](socket_t) {});  // The default would let another process share the port.
-    _server->set_keep_alive_max_count(1);          // An idle connection would hold up stop() for seconds.
+    _server->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     _server->Post(".*", [this, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
         const Response response = handler({_url, in.path, in.get_header_value("Cookie"), in.body});
         out.status = response.Status;
         out.set_content(response.Body, "application/octet-stream");
     });
 
-    const int port = _server->bind_to_any_port(LOOPBACK);
-    if (port < 0)
+    _port = _server->bind_to_any_port(LOOPBACK);
+    if (_port < 0)
         throw Engine::Error("The local server cannot listen on {}", LOOPBACK);
-    _url = fmt::format("https://{}:{}", LOOPBACK, port);
+    _url = fmt::format("https://{}:{}", LOOPBACK, _port);
 
     _thread = std::thread([this] { _server->listen_after_bind(); });
     while (!_server->is_running())  // Until then, stop() would be ignored.
@@ -93,6 +125,7 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
 HttpsListener::~HttpsListener()
 {
     _server->stop();
+    EndIdleConnections(_port);
     _thread.join();
 }
 }

@@ -14,7 +14,8 @@ class SSLServer;
 
 namespace LocalServer
 {
-/// Answers POSTs over HTTPS on a free loopback port, with a certificate of its own whose key never leaves memory.
+/// Answers POSTs over HTTPS on a free loopback port, with a certificate of its own whose key never leaves memory. A
+/// connection is kept for a while for the client's next request; stopping ends the idle ones at once.
 class HttpsListener
 {
 public:
@@ -28,6 +29,7 @@ public:
 private:
     std::string _url;
     std::string _certificatePem;
+    int _port = 0;
     std::unique_ptr<httplib::SSLServer> _server;
     std::thread _thread;
 };

@@ -5,7 +5,9 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -53,6 +55,33 @@ TEST(HttpsListener, AnswersARequestBesideManyIdleConnections)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     EXPECT_EQ(answer->body, "/op/C_GS_LOGIN");
+}
+
+TEST(HttpsListener, KeepsAConnectionForTheNextRequestYetStopsAtOnceWhileItIsIdle)
+{
+    // Each connection is served on a thread of its own, so the same thread means the same connection.
+    std::mutex mutex;
+    std::vector<std::thread::id> servedBy;
+    std::optional<HttpsListener> listener(std::in_place, [&](const Request&) {
+        const std::lock_guard lock(mutex);
+        servedBy.push_back(std::this_thread::get_id());
+        return Response{200};
+    });
+    const int port = std::stoi(listener->Url().substr(listener->Url().rfind(':') + 1));
+    httplib::SSLClient client("127.0.0.1", port);
+    client.enable_server_certificate_verification(false);
+    client.set_keep_alive(true);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(client.Post("/op/C_GS_LOGIN", "", "application/octet-stream"));
+
+    const auto start = std::chrono::steady_clock::now();
+    listener.reset();
+
+    // Well under the seconds for which the kept connection would otherwise wait for another request.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    ASSERT_EQ(servedBy.size(), 3);
+    EXPECT_EQ(servedBy[1], servedBy[0]);
+    EXPECT_EQ(servedBy[2], servedBy[0]);
 }
 }
 }

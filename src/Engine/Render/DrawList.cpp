@@ -3,6 +3,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Texture.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 namespace
@@ -50,7 +52,10 @@ float DensityOf(const DrawList::Quad& quad, const Texture& texture)
 
 DrawList::DrawList() : DrawList(Screen::Size()) {}
 
-DrawList::DrawList(Vector2 screenSize) : _clips{Rect{{0, 0}, screenSize}} {}
+DrawList::DrawList(Vector2 screenSize)
+    : _clips{Rect{{0, 0}, screenSize}}, _cellsPerPixel(static_cast<float>(GRID) / screenSize)
+{
+}
 
 void DrawList::Clear()
 {
@@ -216,19 +221,19 @@ std::span<const DrawList::Batch> DrawList::Batches() const
 
 DrawList::Cells DrawList::CellsOf(const Quad& quad) const
 {
-    Vector2 min = quad[0].Position;
-    Vector2 max = min;
-    for (const Vertex& corner : quad)
-    {
-        min = glm::min(min, corner.Position);
-        max = glm::max(max, corner.Position);
-    }
+    const auto [left, right] =
+        std::minmax({quad[0].Position.x, quad[1].Position.x, quad[2].Position.x, quad[3].Position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].Position.y, quad[1].Position.y, quad[2].Position.y, quad[3].Position.y});
     // Clamped before the cast, which then truncates as floor does.
-    const Vector2 perCell = static_cast<float>(GRID) / ScreenSize();
-    const glm::ivec2 first = glm::clamp(min * perCell, 0.0f, GRID - 1.0f);
-    const glm::ivec2 last = glm::clamp(max * perCell, 0.0f, GRID - 1.0f);
-    const uint64_t upToLast = last.x == GRID - 1 ? ~uint64_t{0} : (uint64_t{1} << (last.x + 1)) - 1;
-    return {first.y, last.y, upToLast & ~((uint64_t{1} << first.x) - 1)};
+    const auto cell = [](float at, float perPixel) {
+        return static_cast<int>(std::clamp(at * perPixel, 0.0f, GRID - 1.0f));
+    };
+    const int firstColumn = cell(left, _cellsPerPixel.x);
+    const int lastColumn = cell(right, _cellsPerPixel.x);
+    const uint64_t upToLast = lastColumn == GRID - 1 ? ~uint64_t{0} : (uint64_t{1} << (lastColumn + 1)) - 1;
+    return {cell(bottom, _cellsPerPixel.y), cell(top, _cellsPerPixel.y),
+            upToLast & ~((uint64_t{1} << firstColumn) - 1)};
 }
 
 size_t DrawList::BatchFor(const Texture* texture, const Cells& cells)

@@ -155,6 +155,7 @@ private:
     std::vector<float> _areas;                   ///< Beside `_batches`, in square screen pixels.
     size_t _firstOfState = 0;                    ///< The first batch since the last change of clip or mask.
     std::vector<Rect> _clips;
+    Vector2 _cellsPerPixel;  ///< Of the screen's grid, for `CellsOf`.
     Stencil _stencil;
     bool _stateChanged = true;
 };

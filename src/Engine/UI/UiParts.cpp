@@ -10,6 +10,8 @@
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/UiEffect.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 namespace Engine
@@ -31,7 +33,7 @@ Filer FilerAmong(Component& component)
 }
 
 /// Casts are slow, so each class is looked into once.
-Filer FilerOf(Component& component)
+Filer LookUpFiler(Component& component)
 {
     static std::unordered_map<const std::type_info*, Filer> known;
     const auto [entry, isNew] = known.try_emplace(&typeid(component));
@@ -41,6 +43,23 @@ Filer FilerOf(Component& component)
                        &UiParts::Raycaster, &UiParts::RectMask, &UiParts::Group, &UiParts::Fitter, &UiParts::Filter,
                        &UiParts::Element, &UiParts::Layout, &UiParts::Effect>(component);
     return entry->second;
+}
+
+/// Every object of every canvas is sorted out in every frame, so the classes seen lately are kept in a small table
+/// that is read without the map's hashing.
+Filer FilerOf(Component& component)
+{
+    struct Seen
+    {
+        const std::type_info* Type = nullptr;
+        Filer File = nullptr;
+    };
+    static std::array<Seen, 64> recent;
+    const std::type_info* type = &typeid(component);
+    Seen& seen = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % recent.size()];
+    if (seen.Type != type)
+        seen = {type, LookUpFiler(component)};
+    return seen.File;
 }
 }
 
