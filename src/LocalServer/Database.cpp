@@ -12,8 +12,17 @@ namespace LocalServer
 namespace
 {
 constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr std::string_view IN_MEMORY =
+    ":memory:";  // SQLite's name for a database that lives and dies with the process.
 
-SQLite::Database Open(const std::filesystem::path& file)
+void CreateTables(SQLite::Database& db)
+{
+    db.exec("CREATE TABLE IF NOT EXISTS players"
+            "    (uid INTEGER PRIMARY KEY, code_hash TEXT NOT NULL UNIQUE, record BLOB NOT NULL DEFAULT x'');"
+            "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, uid INTEGER NOT NULL)");
+}
+
+SQLite::Database OpenOnDisk(const std::filesystem::path& file)
 {
     CheckDatabasePath(file);
     try
@@ -26,10 +35,7 @@ SQLite::Database Open(const std::filesystem::path& file)
                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, BUSY_TIMEOUT_MS);
         if (const std::string verdict = db.execAndGet("PRAGMA quick_check(1)").getString(); verdict != "ok")
             throw SQLite::Exception(verdict);
-
-        db.exec("CREATE TABLE IF NOT EXISTS players"
-                "    (uid INTEGER PRIMARY KEY, code_hash TEXT NOT NULL UNIQUE, record BLOB NOT NULL DEFAULT x'');"
-                "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, uid INTEGER NOT NULL)");
+        CreateTables(db);
         return db;
     }
     catch (const std::exception& error)
@@ -39,6 +45,16 @@ SQLite::Database Open(const std::filesystem::path& file)
         throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(),
                             isLink ? "it is a symbolic link" : error.what());
     }
+}
+
+SQLite::Database Open(const std::filesystem::path& file)
+{
+    // Made into a path, that name would be a file in the working folder.
+    if (file.native() != IN_MEMORY)
+        return OpenOnDisk(file);
+    SQLite::Database db(IN_MEMORY.data(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    CreateTables(db);
+    return db;
 }
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Core/Files.h"
+#include "LocalServer/Database.h"
 #include "LocalServer/Routes.h"
 #include "LocalServer/Tables.h"
 #include "Support/Messages.h"
@@ -214,6 +215,15 @@ TEST_F(LocalService, TheDatabaseIsNeverOpenedThroughALink)
     Start();
     Login();
     EXPECT_TRUE(is_regular_file(symlink_status(file)));
+}
+
+TEST(LocalDatabase, OneInMemoryLeavesNoFileBehind)
+{
+    const Testing::TemporaryFolder folder;
+    std::filesystem::current_path(folder.Path());
+    Database database(":memory:");
+    EXPECT_EQ(database.OpenAccount("code"), 100001);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST_F(LocalService, ARefusedOperationChangesNothing)
