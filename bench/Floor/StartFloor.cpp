@@ -1,6 +1,8 @@
 // The least that a start can take: SDL opens a window of the kind that the game opens, and GL draws one frame in it.
 // It says so on standard output, and ends when it is asked to.
 
+#include "Engine/Render/GlAttributes.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -25,12 +27,7 @@ int main(int, char**)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return std::fprintf(stderr, "%s\n", SDL_GetError()), EXIT_FAILURE;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(bits, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Engine::RequestGlAttributes();
 
     // As tall as the desktop allows, in the phone's shape.
     SDL_Rect desktop{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
