@@ -384,6 +384,65 @@ TEST_F(LocalService, EachNewDayCountsOnceAndPaysAValidMonthlyCard)
     }
 }
 
+/// The times of logins, from the first.
+using Logins = std::vector<std::chrono::hours>;
+
+/// Logins a day apart at the hour of the first, from `first` days after it to `last`.
+Logins Daily(int first, int last)
+{
+    Logins days;
+    for (int day = first; day <= last; ++day)
+        days.push_back(day * 24h);
+    return days;
+}
+
+Logins Joined(Logins first, const Logins& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+TEST_F(LocalService, AMonthlyCardPaysOnlyTheDaysOfItsValidityWhateverTheClockDoes)
+{
+    // The card is valid for two days. It is bought half a day after the last login before it, and the logins after it
+    // are whole days from the first, so that none falls on the hour of the purchase.
+    const struct
+    {
+        const char* walk;
+        Logins before, after;
+        int paidDays;
+    } walks[] = {
+        {"the clock keeps time", {}, Daily(1, 5), 2},
+        {"set back 100 days, then on a day at a time", {}, Daily(-100, 5), 2},
+        {"100 days ahead to buy, then set right", {100 * 24h}, Daily(1, 99), 0},
+        {"100 days ahead to buy and be paid, then set right and on",
+         {100 * 24h},
+         Joined({101 * 24h}, Daily(1, 105)),
+         2},
+        {"back and forth across the purchase", {}, {24h, -24h, 24h, -48h, 48h, -120h, 48h, 72h, -24h, 72h, 96h}, 2},
+    };
+    const auto start = Now;
+    for (const auto& walk : walks)
+    {
+        const std::string device = walk.walk;
+        Now = start;
+        Login(device);
+        for (const auto later : walk.before)
+        {
+            Now = start + later;
+            Login(device);
+        }
+        Now += 12h;
+        Do("BUY_GOLD", Order(device, 3001, "skarvel.sub_month"));
+        for (const auto later : walk.after)
+        {
+            Now = start + later;
+            Login(device);
+        }
+        EXPECT_EQ(Login(device).res().skarvelcoin(), walk.paidDays * 50) << walk.walk;
+    }
+}
+
 TEST_F(LocalService, TimesStoredWhileTheClockRanAheadCountAsNowOnceItIsSetRight)
 {
     Login();

@@ -28,12 +28,19 @@ void SendWelcome(const Context& context, const std::string& locale)
         AddItem(*mail.mutable_petlist(), context.Tables.GachaPets.front().pettype(), 1);
 }
 
+/// For a day counted for the first time. A card pays from the day after its purchase, which pays for itself, for as
+/// long as it is valid: never on a day before the purchase, so that a clock set back pays nothing more, and so never on
+/// more days than it is valid for.
 void GrantMonthlyCards(const Context& context)
 {
+    const int64_t today = context.Now / DAY_SECONDS;
     for (const auto& card : context.Tables.MonthlyCards)
     {
         const auto* bought = FindBy(context.Player.Role().iapinfo().buyinfo(), &pb::IapBuyInfo::type, card.id());
-        if (bought && context.Now - bought->lastbuytime().seconds() < int64_t{card.validdays()} * DAY_SECONDS)
+        if (!bought)
+            continue;
+        const int64_t boughtAt = bought->lastbuytime().seconds();
+        if (today > boughtAt / DAY_SECONDS && context.Now - boughtAt < int64_t{card.validdays()} * DAY_SECONDS)
             context.Player.Grant(card.dailyitemtype(), card.dailyitemcount());
     }
 }
