@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +16,13 @@ Player::Player(int64_t uid, PlayerRecord record, const Tables& tables, int64_t n
 {
     if (_record.has_role())
     {
+        // A record kept before the days counted were remembered knows only the last of them, and that none after it
+        // was counted.
+        if (_record.logindates().empty() && _record.lastlogindate() > 0)
+        {
+            _record.add_logindates(std::numeric_limits<int>::min());
+            _record.add_logindates(_record.lastlogindate());
+        }
         SettleFutureTimes();
         RegainStamina();
     }
@@ -38,7 +46,7 @@ void Player::SettleFutureTimes()
         settle(*role.mutable_fishing()->mutable_fishingevent()->mutable_startfishingtime());
     if (const int today = Today(); _record.lastlogindate() > today)
     {
-        // The last day stays counted. A record kept before the days were remembered knows only that one.
+        // The last day stays counted.
         AddLoginDate(_record.lastlogindate());
         _record.set_lastlogindate(today);
     }

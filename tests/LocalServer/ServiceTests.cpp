@@ -443,6 +443,38 @@ TEST_F(LocalService, AMonthlyCardPaysOnlyTheDaysOfItsValidityWhateverTheClockDoe
     }
 }
 
+TEST_F(LocalService, ARecordKeptBeforeTheDaysWereRangedPaysNoDayTwice)
+{
+    const auto start = Now;
+    for (const auto later : Daily(0, 4))
+    {
+        Now = start + later;
+        Login();
+    }
+    Server.reset();
+    {
+        // What was stored before the days counted were kept as ranges.
+        Database database(Settings.DatabaseFile);
+        PlayerRecord record = database.Load(100001);
+        ASSERT_EQ(record.role().loginday(), 5);
+        ASSERT_FALSE(record.logindates().empty());
+        record.clear_logindates();
+        database.Save(100001, record);
+    }
+    Start();
+
+    const struct
+    {
+        std::chrono::hours later;
+        int loginDay;
+    } logins[] = {{24h, 5}, {48h, 5}, {72h, 5}, {96h, 5}, {120h, 6}, {144h, 7}};
+    for (const auto& login : logins)
+    {
+        Now = start + login.later;
+        EXPECT_EQ(Login().loginday(), login.loginDay) << login.later.count() << " hours after the first day";
+    }
+}
+
 TEST_F(LocalService, TimesStoredWhileTheClockRanAheadCountAsNowOnceItIsSetRight)
 {
     Login();
