@@ -3,6 +3,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Guid.h"
+#include "Engine/Text/Utf8.h"
 #include "LocalDevice/Handlers.h"
 
 #include <algorithm>
@@ -42,19 +43,64 @@ std::string NewIdentifier(const std::filesystem::path& file)
     return identifier;
 }
 
+/// A device id with white space around it is a small file.
+constexpr size_t MOST_ID_FILE_BYTES = 4096;
+
+/// Characters that an editor shows as nothing or as a plain space, and that are no part of an id or of the white space
+/// around it.
+struct Invisible
+{
+    char32_t Character;
+    const char* Name;
+};
+
+constexpr Invisible INVISIBLE[] = {
+    {U'\u00A0', "a no-break space"},     {U'\u00AD', "a soft hyphen"},           {U'\u2007', "a figure space"},
+    {U'\u200B', "a zero-width space"},   {U'\u200C', "a zero-width non-joiner"}, {U'\u200D', "a zero-width joiner"},
+    {U'\u200E', "a left-to-right mark"}, {U'\u200F', "a right-to-left mark"},    {U'\u202F', "a narrow no-break space"},
+    {U'\u2060', "a word joiner"},        {U'\u3000', "an ideographic space"},    {U'\uFEFF', "a byte-order mark"},
+};
+
+/// Why a file that holds no identifier holds none, as far as a player could not see it.
+std::string WhyNoIdentifier(std::string_view text)
+{
+    for (std::string_view rest = text; !rest.empty();)
+    {
+        const size_t at = text.size() - rest.size();
+        const char32_t character = TakeCharacter(rest);
+        const Invisible* invisible = std::ranges::find(INVISIBLE, character, &Invisible::Character);
+        // A byte-order mark at the start is allowed.
+        if (invisible != std::end(INVISIBLE) && !(character == U'\uFEFF' && at == 0))
+            return fmt::format("it holds an invisible character, U+{:04X} ({}), at byte {}",
+                               static_cast<uint32_t>(character), invisible->Name, at);
+    }
+    return "it holds no device id";
+}
+
 /// The key to the player's account, of which the server keeps only a hash: a file that holds no identifier is never
 /// replaced, since the account would be lost.
 std::string AccountIdentifier(const std::filesystem::path& file)
 {
+    const auto refuse = [&file](const std::string& why) {
+        return Error("Cannot use {}: {}. The device id is the only key to the player's account, so the file is left "
+                     "as it is",
+                     file.string(), why);
+    };
     std::optional<std::string> text;
-    ReadOrSetAside(file, [&](const std::string& bytes) { text = bytes; });
+    const auto keep = [&text](const std::string& bytes) { text = bytes; };
+    try
+    {
+        ReadOrSetAside(file, keep, MOST_ID_FILE_BYTES);
+    }
+    catch (const FileTooLarge&)
+    {
+        throw refuse(fmt::format("it holds more than {} bytes, far more than a device id", MOST_ID_FILE_BYTES));
+    }
     if (!text)
         return NewIdentifier(file);
     std::string identifier = IdentifierIn(*text);
     if (identifier.empty())
-        throw Error("Cannot use {}: it holds no device id, which is the only key to the player's account, so it is "
-                    "left as it is",
-                    file.string());
+        throw refuse(WhyNoIdentifier(*text));
     return identifier;
 }
 

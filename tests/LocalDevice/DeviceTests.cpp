@@ -187,6 +187,32 @@ TEST_F(DeviceTest, ADeviceIdThatHoldsNoIdEndsTheStartAndStaysAsItIs)
     EXPECT_EQ(ReadFile(Folder.Path() / "vendor-id.damaged"), "not an id");
 }
 
+TEST_F(DeviceTest, ADeviceIdRefusedForWhatItHoldsSaysWhatToMend)
+{
+    constexpr std::string_view ID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const auto file = Folder.Path() / "device-id";
+    const struct
+    {
+        std::string written;
+        const char* why;
+    } cases[] = {
+        {std::string(ID) + std::string(100'000, '\n'), "holds more than 4096 bytes"},
+        {std::string(5000, 'x'), "holds more than 4096 bytes"},
+        {std::string(ID) + "\u00A0", "holds an invisible character, U+00A0 (a no-break space), at byte 36"},
+        {"\u3000" + std::string(ID), "holds an invisible character, U+3000 (an ideographic space), at byte 0"},
+        {std::string(ID.substr(0, 8)) + "\u200B" + std::string(ID.substr(8)),
+         "holds an invisible character, U+200B (a zero-width space), at byte 8"},
+    };
+    for (const auto& c : cases)
+    {
+        WriteFileAtomically(file, c.written);
+        EXPECT_THAT([this] { Device{Folder.Path()}; },
+                    testing::ThrowsMessage<Error>(AllOf(HasSubstr(file.string()), HasSubstr(c.why))))
+            << c.why;
+        EXPECT_TRUE(ReadFile(file) == c.written) << c.why;
+    }
+}
+
 TEST_F(DeviceTest, AFileThatCannotBeReadIsNamedAndKeptRatherThanReplaced)
 {
     const std::string identifier = Device(Folder.Path()).Facts().UniqueIdentifier;

@@ -59,7 +59,7 @@ std::optional<std::string> ReadIfAny(const std::filesystem::path& file, bool pla
 
     // A device such as /dev/zero has no end, and a file may claim any size.
     const auto tooLarge = [&] {
-        return Error("Cannot read {}: it holds more than {} bytes", file.string(), mostBytes);
+        return FileTooLarge("Cannot read {}: it holds more than {} bytes", file.string(), mostBytes);
     };
     std::string bytes;
     std::error_code hasNoSize;
@@ -116,9 +116,10 @@ std::string ReadFile(const std::filesystem::path& file, size_t mostBytes)
     return std::move(*bytes);
 }
 
-void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read)
+void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read,
+                    size_t mostBytes)
 {
-    const std::optional<std::string> bytes = ReadIfAny(file, true);
+    const std::optional<std::string> bytes = ReadIfAny(file, true, mostBytes);
     try
     {
         if (bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Error.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,14 +10,22 @@
 
 namespace Engine
 {
-/// The whole file. Throws when it cannot be read, or when it holds more than `mostBytes`.
+/// Thrown for a file that holds more than its reader takes, which is not read whole.
+class FileTooLarge final : public Error
+{
+public:
+    using Error::Error;
+};
+
+/// The whole file. Throws when it cannot be read, or `FileTooLarge` when it holds more than `mostBytes`.
 [[nodiscard]] std::string ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);
 
 /// Hands the file, when there is one, to `read`. Content that `read` refuses by throwing is damage: the file is renamed
 /// to "<file>.damaged", or "<file>.damaged.2" and so on when that is taken, and the outcome is reported. A file that
 /// cannot be read at all, a link that leads nowhere among them, is no damage, since it may be whole: it stays as it is,
-/// and this throws, naming it.
-void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read);
+/// and this throws, naming it. So does one of more than `mostBytes`, with `FileTooLarge`.
+void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read,
+                    size_t mostBytes = SIZE_MAX);
 
 /// Replaces the file in one step, so that a crash leaves the old content or the new. Only the user can read it. Neither
 /// the file nor its temporary "<file>.tmp" is ever written through a symbolic link: a link in their place is replaced.
