@@ -22,6 +22,30 @@ void CreateTables(SQLite::Database& db)
             "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, uid INTEGER NOT NULL)");
 }
 
+/// SQLite opens a file that it may not write read-only without a word, and a folder that cannot take the journal shows
+/// only at the first write. So a write is tried and undone before any player relies on one.
+void CheckWritable(SQLite::Database& db)
+{
+    if (sqlite3_db_readonly(db.getHandle(), "main") == 1)
+        throw SQLite::Exception("the file is read-only", SQLITE_READONLY);
+    const SQLite::Transaction undone(db);
+    db.exec("CREATE TABLE unwritten (x)");
+}
+
+std::string WhyUnusable(const std::exception& error)
+{
+    const auto* refusal = dynamic_cast<const SQLite::Exception*>(&error);
+    if (!refusal)
+        return error.what();
+    if (refusal->getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK)
+        return "it is a symbolic link";
+    if (refusal->getExtendedErrorCode() == SQLITE_READONLY_DIRECTORY)
+        return "it cannot be written, as its folder cannot be written";
+    if ((refusal->getErrorCode() & 0xff) == SQLITE_READONLY)
+        return "it cannot be written";
+    return error.what();
+}
+
 SQLite::Database OpenOnDisk(const std::filesystem::path& file)
 {
     CheckDatabasePath(file);
@@ -35,15 +59,14 @@ SQLite::Database OpenOnDisk(const std::filesystem::path& file)
                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, BUSY_TIMEOUT_MS);
         if (const std::string verdict = db.execAndGet("PRAGMA quick_check(1)").getString(); verdict != "ok")
             throw SQLite::Exception(verdict);
+        CheckWritable(db);
         CreateTables(db);
         return db;
     }
     catch (const std::exception& error)
     {
-        const auto* refusal = dynamic_cast<const SQLite::Exception*>(&error);
-        const bool isLink = refusal && refusal->getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK;
         throw Engine::Error("Cannot use the saved game {}, which is left as it is: {}", file.string(),
-                            isLink ? "it is a symbolic link" : error.what());
+                            WhyUnusable(error));
     }
 }
 

@@ -14,7 +14,7 @@ namespace LocalServer
 class Database
 {
 public:
-    /// Throws when the file is damaged, and leaves it as it is.
+    /// Throws when the file is damaged or cannot be written, and leaves it as it is.
     explicit Database(const std::filesystem::path& file);
 
     /// Rolls back unless committed.

@@ -13,6 +13,7 @@
 #include <list>
 #include <mutex>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr size_t MAX_CONNECTIONS = 256;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
 constexpr time_t KEEP_ALIVE_SECONDS = 2;  // Long enough for a chain of requests, one after another.
+constexpr int SERVICE_UNAVAILABLE = 503;
 
 /// Serves each connection on a thread of its own, so that one that sits idle until its read timeout holds up no other.
 /// Beyond MAX_CONNECTIONS at once, the next waits for one to end.
@@ -71,17 +73,20 @@ private:
 
 /// Once the listening socket is closed, the only connected sockets on the port are the ones it accepted. Shut for
 /// reading, one that waits for its next request sees the end of the stream and ends, so that stopping need not wait out
-/// the keep-alive time; an answer being written still goes out. Where the process's files cannot be listed, stopping
-/// waits for them as before.
-void EndIdleConnections(int port)
+/// the keep-alive time. Those in `answering` are left alone: a socket shut for reading counts as closed, and an answer
+/// is not written to it. Where the process's files cannot be listed, stopping waits for them as before.
+void EndIdleConnections(int port, const std::set<int>& answering)
 {
     // Stepped with an error code, as this runs in a destructor and must not throw.
     std::error_code error;
     for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
          entry.increment(error))
     {
+        const int number = std::stoi(entry->path().filename().string());
+        if (answering.contains(number))
+            continue;
         // A copy of our own, so that the number cannot come to stand for another file while it is looked at.
-        const int copy = fcntl(std::stoi(entry->path().filename().string()), F_DUPFD_CLOEXEC, 0);
+        const int copy = fcntl(number, F_DUPFD_CLOEXEC, 0);
         if (copy < 0)
             continue;
         sockaddr_in local{}, peer{};
@@ -107,9 +112,19 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
     _server->set_socket_options([](socket_t) {});  // The default would let another process share the port.
     _server->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     _server->Post(".*", [this, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
+        if (!BeginAnswer(SSL_get_fd(in.ssl)))
+        {
+            out.status = SERVICE_UNAVAILABLE;
+            return;
+        }
         const Response response = handler({_url, in.path, in.get_header_value("Cookie"), in.body});
         out.status = response.Status;
         out.set_content(response.Body, "application/octet-stream");
+    });
+    // The library logs an answer once it has been written, or could not be.
+    _server->set_logger([this](const httplib::Request& in, const httplib::Response&) {
+        const std::lock_guard lock(_mutex);
+        _answering.erase(SSL_get_fd(in.ssl));
     });
 
     _port = _server->bind_to_any_port(LOOPBACK);
@@ -125,7 +140,20 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
 HttpsListener::~HttpsListener()
 {
     _server->stop();
-    EndIdleConnections(_port);
+    {
+        // Held while the connections are shut, so that none begins or ends an answer meanwhile.
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
+        EndIdleConnections(_port, _answering);
+    }
     _thread.join();
+}
+
+bool HttpsListener::BeginAnswer(int connection)
+{
+    const std::lock_guard lock(_mutex);
+    if (!_stopping)
+        _answering.insert(connection);
+    return !_stopping;
 }
 }

@@ -9,7 +9,7 @@ namespace LocalServer
 class Server
 {
 public:
-    /// Throws when the tables cannot be read or the database is damaged.
+    /// Throws when the tables cannot be read, or the database is damaged or cannot be written.
     explicit Server(Options options)
         : _service(std::move(options)), _listener([this](const Request& request) { return _service.Handle(request); })
     {

@@ -1,10 +1,16 @@
 #include "LocalServer/HttpsListener.h"
+#include "LocalServer/Service.h"
+#include "Support/Messages.h"
+#include "Support/TemporaryFolder.h"
+#include "Support/TestServer.h"
+#include "pb/clientmsgtype.pb.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <latch>
 #include <mutex>
 #include <netinet/in.h>
 #include <optional>
@@ -31,6 +37,14 @@ public:
     ~IdleConnection() { close(_socket); }
     IdleConnection(const IdleConnection&) = delete;
     IdleConnection& operator=(const IdleConnection&) = delete;
+
+    /// Returns once the listener has ended the connection, skipping what it sends before: a TLS alert.
+    void WaitForTheEnd() const
+    {
+        char bytes[256];
+        while (recv(_socket, bytes, sizeof bytes, 0) > 0)
+            continue;
+    }
 
 private:
     int _socket;
@@ -82,6 +96,70 @@ TEST(HttpsListener, KeepsAConnectionForTheNextRequestYetStopsAtOnceWhileItIsIdle
     ASSERT_EQ(servedBy.size(), 3);
     EXPECT_EQ(servedBy[1], servedBy[0]);
     EXPECT_EQ(servedBy[2], servedBy[0]);
+}
+
+TEST(HttpsListener, AnswersARequestThatIsBeingHandledWhenItStops)
+{
+    using Testing::Parse;
+    const Testing::TemporaryFolder folder;
+    std::optional<Service> service(std::in_place, Testing::SmallServerOptions(folder.Path()));
+    std::string cookie;
+    const auto login = [&] {
+        pb::SERVER_RESULT assigned;
+        EXPECT_TRUE(assigned.ParseFromString(
+            service->Handle({"", "/op/C_BS_SERVER", "", Parse<pb::SERVER>("JsCode: 'device'").SerializeAsString()})
+                .Body));
+        cookie = assigned.cookie();
+        pb::LOGIN_RESULT result;
+        EXPECT_TRUE(result.ParseFromString(
+            service
+                ->Handle({"", "/op/C_GS_LOGIN", cookie,
+                          Parse<pb::LOGIN>("OpenId: '" + assigned.openid() + "'").SerializeAsString()})
+                .Body));
+        return result.role();
+    };
+    login();
+
+    std::latch handled(1), stopping(1);
+    std::optional<HttpsListener> listener(std::in_place, [&](const Request& request) {
+        const Response response = service->Handle(request);
+        if (request.Path == "/op/C_GS_NORMAL_GACHA")
+        {
+            handled.count_down();
+            stopping.wait();
+        }
+        return response;
+    });
+    const int port = std::stoi(listener->Url().substr(listener->Url().rfind(':') + 1));
+    std::optional<httplib::Result> answer;
+    std::thread player([&] {
+        httplib::SSLClient client("127.0.0.1", port);
+        client.enable_server_certificate_verification(false);
+        answer.emplace(client.Post("/op/C_GS_NORMAL_GACHA", {{"Cookie", cookie}},
+                                   Parse<pb::NORMAL_GACHA>("Count: 1 IsFree: 1").SerializeAsString(),
+                                   "application/octet-stream"));
+    });
+    handled.wait();
+
+    // Stopping goes through the sockets in order. This one is accepted after the one being served, and before the
+    // request that follows it, so once it has been ended, stopping has passed the one being served.
+    const IdleConnection idle(port);
+    httplib::SSLClient another("127.0.0.1", port);
+    another.enable_server_certificate_verification(false);
+    EXPECT_TRUE(another.Post("/op/C_GS_LOGIN", "", "application/octet-stream"));
+    std::thread stopper([&] { listener.reset(); });
+    idle.WaitForTheEnd();
+    stopping.count_down();
+    stopper.join();
+    player.join();
+
+    ASSERT_TRUE(*answer) << httplib::to_string(answer->error());
+    pb::NORMAL_GACHA_RESULT drawn;
+    ASSERT_TRUE((*answer)->status == 200 && drawn.ParseFromString((*answer)->body) && drawn.getpetlist_size() == 1)
+        << drawn.ShortDebugString();
+    service.emplace(Testing::SmallServerOptions(folder.Path()));
+    EXPECT_THAT(Testing::Describe(login().pets()),
+                testing::HasSubstr("{" + drawn.getpetlist(0).ShortDebugString() + "}"));
 }
 }
 }

@@ -5,6 +5,7 @@
 #include "Support/Messages.h"
 #include "Support/Mutator.h"
 #include "Support/NamedMessage.h"
+#include "Support/Subprocess.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/TestServer.h"
 #include "pb/clientmsgtype.pb.h"
@@ -215,6 +216,42 @@ TEST_F(LocalService, TheDatabaseIsNeverOpenedThroughALink)
     Start();
     Login();
     EXPECT_TRUE(is_regular_file(symlink_status(file)));
+}
+
+TEST_F(LocalService, ASavedGameThatCannotBeWrittenIsReportedBeforeAnyLoginAndLeftAlone)
+{
+    using std::filesystem::perms;
+    const auto player = Login();
+    Server.reset();
+    const auto file = Folder.Path() / "players.db";
+    const std::string bytes = Engine::ReadFile(file);
+    const struct
+    {
+        perms File, Folder;
+        const char* Reason;
+    } cases[] = {
+        {perms::owner_read, perms::owner_all, "it cannot be written"},
+        {perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_exec,
+         "it cannot be written, as its folder cannot be written"},
+    };
+    for (const auto& c : cases)
+    {
+        permissions(file, c.File);
+        permissions(Folder.Path(), c.Folder);
+        Testing::RunUnprivileged({Folder.Path()}, [&] {
+            EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<Engine::Error>(testing::EndsWith(
+                                                 "players.db, which is left as it is: " + std::string(c.Reason))));
+        });
+        EXPECT_EQ(status(file).permissions(), c.File) << c.Reason;
+        EXPECT_EQ(status(Folder.Path()).permissions(), c.Folder) << c.Reason;
+        permissions(Folder.Path(), perms::owner_all);
+        EXPECT_TRUE(Engine::ReadFile(file) == bytes) << c.Reason;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 1) << c.Reason;
+    }
+
+    permissions(file, perms::owner_read | perms::owner_write);
+    Start();
+    EXPECT_EQ(Login().uid(), player.uid());
 }
 
 TEST(LocalDatabase, OneInMemoryLeavesNoFileBehind)
