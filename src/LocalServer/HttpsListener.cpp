@@ -1,6 +1,7 @@
 #include "LocalServer/HttpsListener.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
 #include "LocalServer/Certificate.h"
 
 #include <fmt/format.h>
@@ -28,7 +29,8 @@ constexpr time_t KEEP_ALIVE_SECONDS = 2;  // Long enough for a chain of requests
 constexpr int SERVICE_UNAVAILABLE = 503;
 
 /// Serves each connection on a thread of its own, so that one that sits idle until its read timeout holds up no other.
-/// Beyond MAX_CONNECTIONS at once, the next waits for one to end.
+/// Beyond MAX_CONNECTIONS at once, the next waits for one to end. Where the system gives no thread, the connection is
+/// served on the listening thread, and the next waits for it.
 class ThreadPerConnection final : public httplib::TaskQueue
 {
 public:
@@ -37,13 +39,24 @@ public:
         std::unique_lock lock(_mutex);
         _ended.wait(lock, [this] { return _threads.size() - _finished.size() < MAX_CONNECTIONS; });
         JoinFinished();
-        _threads.emplace_back([this, serve = std::move(serve)]() mutable {
-            serve();
-            serve = nullptr;
-            const std::lock_guard lock(_mutex);
-            _finished.push_back(std::this_thread::get_id());
-            _ended.notify_all();
-        });
+        // Shared, so that it is still at hand when no thread takes it.
+        const auto task = std::make_shared<std::function<void()>>(std::move(serve));
+        try
+        {
+            _threads.emplace_back([this, task] {
+                (*task)();
+                *task = nullptr;
+                const std::lock_guard lock(_mutex);
+                _finished.push_back(std::this_thread::get_id());
+                _ended.notify_all();
+            });
+        }
+        catch (const std::system_error& error)
+        {
+            lock.unlock();
+            Engine::Log::Warning("[LocalServer] A connection is served on the listening thread: {}", error.what());
+            (*task)();
+        }
     }
 
     void shutdown() override

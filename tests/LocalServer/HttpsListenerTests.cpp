@@ -1,6 +1,7 @@
 #include "LocalServer/HttpsListener.h"
 #include "LocalServer/Service.h"
 #include "Support/Messages.h"
+#include "Support/Subprocess.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/TestServer.h"
 #include "pb/clientmsgtype.pb.h"
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,6 +71,28 @@ TEST(HttpsListener, AnswersARequestBesideManyIdleConnections)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     EXPECT_EQ(answer->body, "/op/C_GS_LOGIN");
+}
+
+TEST(HttpsListener, ServesAConnectionOnItsOwnThreadWhereTheSystemGivesNoOther)
+{
+    Testing::RunUnprivileged({}, [] {
+        std::optional<HttpsListener> listener(std::in_place, [](const Request& request) {
+            return Response{200, request.Path};
+        });
+        const int port = std::stoi(listener->Url().substr(listener->Url().rfind(':') + 1));
+        const rlimit none{};
+        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+
+        httplib::SSLClient client("127.0.0.1", port);
+        client.enable_server_certificate_verification(false);
+        for (const char* path : {"/op/C_GS_LOGIN", "/op/C_GS_SET_PET"})
+        {
+            const auto answer = client.Post(path, "", "application/octet-stream");
+            ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+            EXPECT_EQ(answer->body, path);
+        }
+        listener.reset();
+    });
 }
 
 TEST(HttpsListener, KeepsAConnectionForTheNextRequestYetStopsAtOnceWhileItIsIdle)
