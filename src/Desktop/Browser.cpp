@@ -90,7 +90,8 @@ private:
         if (ended < 0)
             Engine::Log::Warning("Cannot follow {} for {}: {}", OPENER, opener.Address, std::strerror(errno));
         else if (WIFSIGNALED(status))
-            CannotOpen(opener.Address, fmt::format("{} was ended by {}", OPENER, strsignal(WTERMSIG(status))));
+            CannotOpen(opener.Address, fmt::format("{} was ended by signal {} ({})", OPENER, WTERMSIG(status),
+                                                   strsignal(WTERMSIG(status))));
         else if (WEXITSTATUS(status) != 0)
             CannotOpen(opener.Address, fmt::format("{} ended with status {}", OPENER, WEXITSTATUS(status)));
         return true;

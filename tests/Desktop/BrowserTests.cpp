@@ -85,7 +85,7 @@ TEST_F(Browser, TellsThePlayerWhenNoBrowserCanBeOpenedAndLogsWhy)
         const char* why;
     } cases[] = {
         {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", "xdg-open ended with status 3"},
-        {"kill -KILL $$", "xdg-open was ended by Killed"},
+        {"kill -KILL $$", "xdg-open was ended by signal 9 (Killed)"},
         {nullptr, "cannot run xdg-open: No such file or directory"},
     };
     for (const auto& c : cases)
