@@ -2,6 +2,7 @@
 #include "Desktop/CaFile.h"
 #include "Desktop/DataFolder.h"
 #include "Desktop/Options.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/Url.h"
@@ -104,8 +105,7 @@ std::string Reason(const std::exception& exception)
     // What refuses a thread says only "Resource temporarily unavailable".
     const auto* refused = dynamic_cast<const std::system_error*>(&exception);
     if (refused && refused->code() == std::errc::resource_unavailable_try_again)
-        return "The system refuses to start more threads or processes: raise the number of processes that a user may "
-               "run (ulimit -u)";
+        return THREADS_REFUSED;
     return exception.what();
 }
 }
