@@ -2,6 +2,7 @@
 #include "Desktop/CaFile.h"
 #include "Desktop/DataFolder.h"
 #include "Desktop/Options.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/Url.h"
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace Desktop
 {
@@ -96,6 +98,16 @@ void Play(const Options& options, const Settings& settings)
         throw Error("{}", failure);
     Log::Info("Skarvel ends");
 }
+
+/// Why the program ends, in words for the user.
+std::string Reason(const std::exception& exception)
+{
+    // What refuses a thread says only "Resource temporarily unavailable".
+    const auto* refused = dynamic_cast<const std::system_error*>(&exception);
+    if (refused && refused->code() == std::errc::resource_unavailable_try_again)
+        return THREADS_REFUSED;
+    return exception.what();
+}
 }
 }
 
@@ -115,8 +127,9 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& exception)
     {
-        Engine::Log::Write(Engine::LogLevel::Fatal, exception.what());
-        fmt::print(stderr, "skarvel: {}\n", exception.what());
+        const std::string reason = Desktop::Reason(exception);
+        Engine::Log::Write(Engine::LogLevel::Fatal, reason);
+        fmt::print(stderr, "skarvel: {}\n", reason);
         return EXIT_FAILURE;
     }
 }

@@ -70,6 +70,12 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
          "linked/skarvel.log: it is a symbolic link"},
         {R"(ulimit -f 1 && "$skarvel" --data-dir limited)", "limited/players.db"},
         {R"(env -u XDG_DATA_HOME HOME=relative "$skarvel")", "There is no home folder"},
+        // Root is never refused, so it plays a user of its own, whom nothing else runs as. The leak check at the end
+        // would need a thread.
+        {R"(mkdir crowded && if [ $(id -u) = 0 ]; then chmod 711 . && chown 43210 crowded &&
+            as="setpriv --reuid=43210 --regid=43210 --clear-groups"; fi &&
+            export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" && prlimit --nproc=1 $as "$skarvel" --data-dir crowded)",
+         "raise the number of processes that a user may run (ulimit -u)"},
         {R"("$skarvel")", "no display"},
     };
     for (const auto& c : cases)

@@ -8,8 +8,8 @@
 
 namespace Engine
 {
-/// Opens an archive on a worker thread. It is done in the next frame, however long the worker takes, so that a run
-/// replays the same on any disk.
+/// Opens an archive on a worker thread, or in `Result` where the system gives no thread. It is done in the next frame,
+/// however long the worker takes, so that a run replays the same on any disk.
 class ArchiveRequest
 {
 public:

@@ -19,6 +19,11 @@ public:
     }
 };
 
+/// What the user is told where the system refuses to start a thread.
+inline constexpr const char* THREADS_REFUSED =
+    "The system refuses to start more threads or processes: raise the number of processes that a user may run "
+    "(ulimit -u)";
+
 /// The name of a type as it is written in the code, for messages.
 [[nodiscard]] std::string TypeName(const std::type_info& type);
 

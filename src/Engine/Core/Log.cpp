@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Engine
@@ -159,7 +160,15 @@ Log::Sink Log::FileSink(const std::filesystem::path& file, bool verbose)
     logger->flush_on(spdlog::level::warn);
     fileAlone->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
-    spdlog::flush_every(std::chrono::seconds(1));
+    try
+    {
+        spdlog::flush_every(std::chrono::seconds(1));
+    }
+    catch (const std::system_error&)
+    {
+        // The system gives no thread to flush the file, so each line goes out as it is written.
+        logger->flush_on(spdlog::level::info);
+    }
     return [logger, fileAlone](LogLevel level, std::string_view line) {
         (level == LogLevel::Fatal ? fileAlone : logger)->log(Severity(level), line);
     };

@@ -46,8 +46,9 @@ public:
     /// Sends every later line to `sink`. Without one, warnings and errors go to stderr.
     static void SetSink(Sink sink);
 
-    /// A sink that writes a rotated file, flushed every second, and repeats warnings and errors on stderr: every line
-    /// when `verbose`. It never writes through a symbolic link, and throws when one is in the file's place.
+    /// A sink that writes a rotated file, flushed every second (each line at once where the system gives no thread for
+    /// it), and repeats warnings and errors on stderr: every line when `verbose`. It never writes through a symbolic
+    /// link, and throws when one is in the file's place.
     [[nodiscard]] static Sink FileSink(const std::filesystem::path& file, bool verbose);
 };
 }

@@ -1,6 +1,7 @@
 #include "Engine/Net/HttpClient.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/Url.h"
@@ -28,6 +29,7 @@ public:
     Job(CURLM* multi, HttpRequest request) : _multi(multi), _request(std::move(request))
     {
         Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_ERRORBUFFER, _errorText);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -187,6 +189,10 @@ private:
             Log::Warning("Refused a transfer. {}", reason);
             return reason;
         }
+        // curl looks a name up on a thread of its own, and where the system refuses it, says only that it cannot.
+        if (result == CURLE_COULDNT_RESOLVE_HOST &&
+            std::string_view(_errorText).find("thread") != std::string_view::npos)
+            return THREADS_REFUSED;
         return curl_easy_strerror(result);
     }
 
@@ -207,6 +213,7 @@ private:
     curl_slist* _headers = nullptr;
     bool _started = false;
     bool _tooLarge = false;
+    char _errorText[CURL_ERROR_SIZE] = "";
     HttpRequest _request;
     std::shared_ptr<HttpTransfer> _transfer = std::make_shared<HttpTransfer>();
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <future>
+#include <system_error>
 
 namespace Engine::Keyring
 {
@@ -37,7 +38,16 @@ bool Attempt(const std::function<bool(GCancellable*)>& call)
         return false;
 
     g_autoptr(GCancellable) cancel = g_cancellable_new();
-    auto result = std::async(std::launch::async, [&] { return IsUnlocked(cancel) && call(cancel); });
+    std::future<bool> result;
+    try
+    {
+        result = std::async(std::launch::async, [&] { return IsUnlocked(cancel) && call(cancel); });
+    }
+    catch (const std::system_error&)
+    {
+        // Where the system gives no thread, a call could not be given up in time: the keyring counts as absent.
+        return false;
+    }
     if (result.wait_for(PATIENCE) == std::future_status::timeout)
         g_cancellable_cancel(cancel);
     return result.get();

@@ -7,6 +7,9 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Text/Font.h"
 #include "Support/EngineTest.h"
+#include "Support/Subprocess.h"
+
+#include <sys/resource.h>
 
 namespace Engine
 {
@@ -50,6 +53,26 @@ TEST_F(Archives, RequestsEndInTheNextFrame)
     EXPECT_EQ(file.Result()->LoadAll().size(), 2u);
     EXPECT_FALSE(lost.Result());
     EXPECT_THAT(lost.Failure(), HasSubstr("lost"));
+}
+
+/// Where the system refuses threads, archives are read on the main thread, still in the next frame.
+TEST_F(Archives, RequestsNeedNoThread)
+{
+    WriteFileAtomically(Folder.Path() / "icons", Icons().Pack());
+    Testing::RunUnprivileged({Folder.Path()}, [&] {
+        const rlimit none{};
+        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+        auto file = ArchiveRequest::FromFile(Folder.Path() / "icons");
+        auto download = ArchiveRequest::FromBytes(Pages().Pack());
+        auto lost = ArchiveRequest::FromFile(Folder.Path() / "lost");
+        EXPECT_FALSE(file.IsDone());
+        Step();
+
+        ASSERT_TRUE(file.IsDone() && file.Result() && download.Result());
+        EXPECT_EQ(file.Result()->Load<TextAsset>("note")->Bytes, "a\0b"s);
+        EXPECT_FALSE(lost.Result());
+        EXPECT_THAT(lost.Failure(), HasSubstr("lost"));
+    });
 }
 
 TEST_F(Archives, ReferencesLeadOnlyIntoOpenArchives)

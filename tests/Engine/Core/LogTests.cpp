@@ -1,8 +1,11 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Support/Subprocess.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/resource.h>
 
 namespace Engine
 {
@@ -37,5 +40,18 @@ TEST(LogFile, GoesOnWithoutAFileWhenTheFullOneCannotBeReplaced)
     for (int i = 0; i < 3; ++i)
         sink(LogLevel::Warning, "lost");
     EXPECT_TRUE(is_directory(folder.Path() / "skarvel.log"));
+}
+
+/// Without a thread to flush it every second, the file gets each line at once.
+TEST(LogFile, KeepsEveryLineWhereTheSystemRefusesThreads)
+{
+    const Testing::TemporaryFolder folder;
+    Testing::RunUnprivileged({folder.Path()}, [&] {
+        const rlimit none{};
+        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+        const Log::Sink sink = Log::FileSink(folder.Path() / "skarvel.log", false);
+        sink(LogLevel::Info, "written at once");
+        EXPECT_THAT(ReadFile(folder.Path() / "skarvel.log"), testing::EndsWith("written at once\n"));
+    });
 }
 }

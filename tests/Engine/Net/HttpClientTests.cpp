@@ -5,8 +5,10 @@
 #include "LocalServer/HttpsListener.h"
 #include "Support/EngineTest.h"
 #include "Support/LoopbackServer.h"
+#include "Support/Subprocess.h"
 
 #include <future>
+#include <sys/resource.h>
 
 namespace Engine
 {
@@ -183,6 +185,22 @@ TEST_F(HttpClientTest, TrustsOnlyTheHostsCertificateAndOnlyForItsAddress)
     EXPECT_EQ(Fetch({stranger.Url(), HttpMethod::Post}).Status, 0);
     EXPECT_EQ(Fetch({otherName, HttpMethod::Post}).Status, 0);
     App.reset();
+}
+
+using HttpClientAlone = Testing::EngineTest;
+
+/// A name is looked up on a thread of its own. Where the system refuses it, the failure says so, and not that the name
+/// is unknown.
+TEST_F(HttpClientAlone, NamesTheLimitWhereNoThreadCanLookANameUp)
+{
+    Testing::RunUnprivileged({Folder.Path()}, [&] {
+        const rlimit none{};
+        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+        const auto transfer = HttpClient::Send({.Url = "https://server.invalid/op", .Method = HttpMethod::Post});
+        Step();
+        ASSERT_TRUE(transfer->IsDone);
+        EXPECT_THAT(transfer->Error, testing::HasSubstr("(ulimit -u)"));
+    });
 }
 
 TEST(HttpHeaders, RefusesWhatWouldStartAnotherLine)

@@ -3,8 +3,10 @@
 #include "Engine/Storage/SettingsStore.h"
 #include "Support/EngineTest.h"
 #include "Support/Mutator.h"
+#include "Support/Subprocess.h"
 
 #include <fstream>
+#include <sys/resource.h>
 
 namespace Engine
 {
@@ -113,5 +115,19 @@ TEST_F(StorageTest, WithoutAKeyringSecretsLastForTheRunAndReachNoFile)
     App.emplace(Host);
     EXPECT_EQ(ProtectedStorage::Get("token"), "");
     EXPECT_TRUE(is_empty(Folder.Path()));
+}
+
+TEST_F(StorageTest, WhereTheSystemRefusesThreadsSecretsLastForTheRun)
+{
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    Host.UseKeyring = true;
+    Testing::RunUnprivileged({Folder.Path()}, [&] {
+        const rlimit none{};
+        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+        App.emplace(Host);
+        ProtectedStorage::Set("token", "hunter2");
+        EXPECT_EQ(ProtectedStorage::Get("token"), "hunter2");
+        EXPECT_THAT(Logged.Text(), testing::HasSubstr("No keyring is open"));
+    });
 }
 }
