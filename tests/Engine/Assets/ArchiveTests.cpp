@@ -36,42 +36,47 @@ ArchiveContents Icons()
     return {"Icons", {"Pages"}, {{"note", {AssetKind::TEXT, {}, "a\0b"s}}, {"star", SpriteOn("Pages/page")}}};
 }
 
-TEST_F(Archives, RequestsEndInTheNextFrame)
+class ArchiveRequests : public Testing::EngineTest
 {
-    WriteFileAtomically(Folder.Path() / "icons", Icons().Pack());
-    auto file = ArchiveRequest::FromFile(Folder.Path() / "icons");
-    auto download = ArchiveRequest::FromBytes(Pages().Pack());
-    auto lost = ArchiveRequest::FromFile(Folder.Path() / "lost");
-    EXPECT_FALSE(file.IsDone());
-    Step();
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        WriteFileAtomically(Folder.Path() / "icons", Icons().Pack());
+    }
 
-    ASSERT_TRUE(file.IsDone() && download.IsDone() && lost.IsDone());
-    ASSERT_TRUE(download.Result());
-    EXPECT_EQ(file.Result()->Load<TextAsset>("note")->Bytes, "a\0b"s);
-    EXPECT_FALSE(file.Result()->Load<Sprite>("note"));
-    EXPECT_FALSE(file.Result()->Load("none"));
-    EXPECT_EQ(file.Result()->LoadAll().size(), 2u);
-    EXPECT_FALSE(lost.Result());
-    EXPECT_THAT(lost.Failure(), HasSubstr("lost"));
-}
-
-/// Where the system refuses threads, archives are read on the main thread, still in the next frame.
-TEST_F(Archives, RequestsNeedNoThread)
-{
-    WriteFileAtomically(Folder.Path() / "icons", Icons().Pack());
-    Testing::RunUnprivileged({Folder.Path()}, [&] {
-        const rlimit none{};
-        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+    /// A file, a download and a file that is not there.
+    void ExpectAllToEndInTheNextFrame()
+    {
         auto file = ArchiveRequest::FromFile(Folder.Path() / "icons");
         auto download = ArchiveRequest::FromBytes(Pages().Pack());
         auto lost = ArchiveRequest::FromFile(Folder.Path() / "lost");
         EXPECT_FALSE(file.IsDone());
         Step();
 
-        ASSERT_TRUE(file.IsDone() && file.Result() && download.Result());
+        ASSERT_TRUE(file.IsDone() && download.IsDone() && lost.IsDone());
+        ASSERT_TRUE(file.Result() && download.Result());
         EXPECT_EQ(file.Result()->Load<TextAsset>("note")->Bytes, "a\0b"s);
+        EXPECT_FALSE(file.Result()->Load<Sprite>("note"));
+        EXPECT_FALSE(file.Result()->Load("none"));
+        EXPECT_EQ(file.Result()->LoadAll().size(), 2u);
         EXPECT_FALSE(lost.Result());
         EXPECT_THAT(lost.Failure(), HasSubstr("lost"));
+    }
+};
+
+TEST_F(ArchiveRequests, EndInTheNextFrame)
+{
+    ExpectAllToEndInTheNextFrame();
+}
+
+/// Where the system refuses threads, archives are read on the main thread, still in the next frame.
+TEST_F(ArchiveRequests, NeedNoThread)
+{
+    Testing::RunUnprivileged({Folder.Path()}, [&] {
+        const rlimit none{};
+        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+        ExpectAllToEndInTheNextFrame();
     });
 }
 
