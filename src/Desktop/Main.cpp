@@ -54,6 +54,7 @@ std::unique_ptr<LocalServer::Server> ChooseServer(const Options& options, Host& 
     });
     url = server->Url();
     host.TrustedCertificate = server->CertificatePem();
+    host.ClientCertificate = LocalServer::HttpsListener::ClientPass().PemWithKey();
     return server;
 }
 

@@ -2,31 +2,34 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
-#include "LocalServer/Certificate.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
 #include <condition_variable>
-#include <fcntl.h>
-#include <filesystem>
 #include <list>
 #include <mutex>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace LocalServer
 {
 namespace
 {
+using namespace std::chrono_literals;
+
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr size_t MAX_CONNECTIONS = 256;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
 constexpr time_t KEEP_ALIVE_SECONDS = 2;  // Long enough for a chain of requests, one after another.
-constexpr int SERVICE_UNAVAILABLE = 503;
+constexpr Connections::Limits LIMITS{
+    .Handshake = 2s,
+    .Request = 5s,
+    .RequestBytes = MAX_BODY_BYTES + (64 << 10),  // The body, and room for the request line and headers.
+};
+constexpr int BAD_REQUEST = 400;
+constexpr int PAYLOAD_TOO_LARGE = 413;
+constexpr int RANGE_NOT_SATISFIABLE = 416;
 
 /// Serves each connection on a thread of its own, so that one that sits idle until its read timeout holds up no other.
 /// Beyond MAX_CONNECTIONS at once, the next waits for one to end. Where the system gives no thread, the connection is
@@ -34,6 +37,8 @@ constexpr int SERVICE_UNAVAILABLE = 503;
 class ThreadPerConnection final : public httplib::TaskQueue
 {
 public:
+    explicit ThreadPerConnection(Connections& connections) : _connections(connections) {}
+
     void enqueue(std::function<void()> serve) override
     {
         std::unique_lock lock(_mutex);
@@ -44,7 +49,7 @@ public:
         try
         {
             _threads.emplace_back([this, task] {
-                (*task)();
+                _connections.Serve(*task);
                 *task = nullptr;
                 const std::lock_guard lock(_mutex);
                 _finished.push_back(std::this_thread::get_id());
@@ -55,7 +60,7 @@ public:
         {
             lock.unlock();
             Engine::Log::Warning("[LocalServer] A connection is served on the listening thread: {}", error.what());
-            (*task)();
+            _connections.Serve(*task);
         }
     }
 
@@ -78,72 +83,127 @@ private:
         }
     }
 
+    Connections& _connections;
     std::mutex _mutex;
     std::condition_variable _ended;
     std::list<std::thread> _threads;
     std::vector<std::thread::id> _finished;
 };
 
-/// Once the listening socket is closed, the only connected sockets on the port are the ones it accepted. Shut for
-/// reading, one that waits for its next request sees the end of the stream and ends, so that stopping need not wait out
-/// the keep-alive time. Those in `answering` are left alone: a socket shut for reading counts as closed, and an answer
-/// is not written to it. Where the process's files cannot be listed, stopping waits for them as before.
-void EndIdleConnections(int port, const std::set<int>& answering)
+/// Presents `certificate`, lets in only a client that shows the pass, and tells the connections of their handshakes
+/// and of every record that arrives.
+bool SetUpTls(SSL_CTX& context, const Certificate& certificate)
 {
-    // Stepped with an error code, as this runs in a destructor and must not throw.
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
-         entry.increment(error))
-    {
-        const int number = std::stoi(entry->path().filename().string());
-        if (answering.contains(number))
-            continue;
-        // A copy of our own, so that the number cannot come to stand for another file while it is looked at.
-        const int copy = fcntl(number, F_DUPFD_CLOEXEC, 0);
-        if (copy < 0)
-            continue;
-        sockaddr_in local{}, peer{};
-        socklen_t localSize = sizeof local, peerSize = sizeof peer;
-        if (getsockname(copy, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 && local.sin_family == AF_INET &&
-            ntohs(local.sin_port) == port && local.sin_addr.s_addr == htonl(INADDR_LOOPBACK) &&
-            getpeername(copy, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0)
-            shutdown(copy, SHUT_RD);
-        close(copy);
-    }
+    if (SSL_CTX_use_certificate(&context, certificate.Handle()) != 1 ||
+        SSL_CTX_use_PrivateKey(&context, certificate.Key()) != 1 ||
+        X509_STORE_add_cert(SSL_CTX_get_cert_store(&context), HttpsListener::ClientPass().Handle()) != 1)
+        return false;
+    SSL_CTX_set_verify(&context, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+    // Without it, a client that resumes its session fails its handshake.
+    static constexpr unsigned char SESSION_CONTEXT[] = "Skarvel";
+    if (SSL_CTX_set_session_id_context(&context, SESSION_CONTEXT, sizeof SESSION_CONTEXT - 1) != 1)
+        return false;
+
+    SSL_CTX_set_info_callback(&context, [](const SSL* ssl, int where, int) {
+        if (where & SSL_CB_HANDSHAKE_START)
+            Connections::OnHandshakeStart(SSL_get_fd(ssl));
+        if (where & SSL_CB_HANDSHAKE_DONE)
+            Connections::OnHandshakeDone();
+    });
+    SSL_CTX_set_msg_callback(&context, [](int sent, int, int type, const void* bytes, size_t length, SSL*, void*) {
+        // A record's header ends with the length of what follows it.
+        if (!sent && type == SSL3_RT_HEADER && length == SSL3_RT_HEADER_LENGTH)
+        {
+            const auto* header = static_cast<const unsigned char*>(bytes);
+            Connections::OnReceived(length + (size_t{header[3]} << 8 | header[4]));
+        }
+    });
+    return true;
+}
+
+struct Body
+{
+    std::string Bytes;
+    int Refusal = 0;  ///< Why there is none: its status.
+};
+
+/// The body, unless it is cut short or longer than MAX_BODY_BYTES, however it is framed; no more of it is read than
+/// that.
+Body ReadBody(const httplib::Request& in, const httplib::ContentReader& read)
+{
+    if (in.has_header("Content-Length") && in.get_header_value<uint64_t>("Content-Length") > MAX_BODY_BYTES)
+        return {.Refusal = PAYLOAD_TOO_LARGE};
+    Body body;
+    bool tooLarge = false;
+    const bool whole = read([&](const char* bytes, size_t size) {
+        tooLarge = size > MAX_BODY_BYTES - body.Bytes.size();
+        if (!tooLarge)
+            body.Bytes.append(bytes, size);
+        return !tooLarge;
+    });
+    if (!whole)
+        body.Refusal = tooLarge ? PAYLOAD_TOO_LARGE : BAD_REQUEST;
+    return body;
 }
 }
 
-HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
+/// The library's server, with its listening socket at hand.
+class TlsServer final : public httplib::SSLServer
 {
-    const Certificate certificate(LOOPBACK);
+public:
+    using SSLServer::SSLServer;
+
+    /// The library's own backlog is far smaller than the connections that it serves at once.
+    void SetBacklog(int connections)
+    {
+        if (::listen(svr_sock_, connections) != 0)
+            throw Engine::Error("The local server cannot listen on {}", LOOPBACK);
+    }
+};
+
+HttpsListener::HttpsListener(std::function<Response(const Request&)> handler) : _connections(LIMITS)
+{
+    const Certificate certificate = Certificate::ForServer(LOOPBACK);
     _certificatePem = certificate.Pem();
 
-    _server = std::make_unique<httplib::SSLServer>(certificate.Handle(), certificate.Key());
-    _server->new_task_queue = [] { return new ThreadPerConnection(); };
+    _server = std::make_unique<TlsServer>([&certificate](SSL_CTX& context) { return SetUpTls(context, certificate); });
+    if (!_server->is_valid())
+        throw Engine::Error("The local server cannot set up its TLS");
+    _server->new_task_queue = [this] { return new ThreadPerConnection(_connections); };
     _server->set_tcp_nodelay(true);
     _server->set_payload_max_length(MAX_BODY_BYTES);
     _server->set_socket_options([](socket_t) {});  // The default would let another process share the port.
     _server->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-    _server->Post(".*", [this, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-        if (!BeginAnswer(SSL_get_fd(in.ssl)))
+    _server->Post(".*", [this, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out,
+                                                             const httplib::ContentReader& read) {
+        // The game never asks for a part of an answer, and many parts could make an answer far larger than itself.
+        if (!in.ranges.empty())
         {
-            out.status = SERVICE_UNAVAILABLE;
+            out.status = RANGE_NOT_SATISFIABLE;
             return;
         }
-        const Response response = handler({_url, in.path, in.get_header_value("Cookie"), in.body});
+        const Body body = ReadBody(in, read);
+        if (body.Refusal)
+        {
+            out.status = body.Refusal;
+            return;
+        }
+        // Once stopping has begun, this connection has been shut, so no answer could reach the client; nothing is
+        // handled, and the client sees the connection close.
+        if (!Connections::BeginAnswer())
+            return;
+        const Response response = handler({_url, in.path, in.get_header_value("Cookie"), body.Bytes});
         out.status = response.Status;
         out.set_content(response.Body, "application/octet-stream");
     });
-    // The library logs an answer once it has been written, or could not be.
-    _server->set_logger([this](const httplib::Request& in, const httplib::Response&) {
-        const std::lock_guard lock(_mutex);
-        _answering.erase(SSL_get_fd(in.ssl));
-    });
+    // The library logs every answer that it writes, or tries to, its own refusals included.
+    _server->set_logger([](const httplib::Request&, const httplib::Response&) { Connections::OnAnswerWritten(); });
 
-    _port = _server->bind_to_any_port(LOOPBACK);
-    if (_port < 0)
+    const int port = _server->bind_to_any_port(LOOPBACK);
+    if (port < 0)
         throw Engine::Error("The local server cannot listen on {}", LOOPBACK);
-    _url = fmt::format("https://{}:{}", LOOPBACK, _port);
+    _server->SetBacklog(MAX_CONNECTIONS);
+    _url = fmt::format("https://{}:{}", LOOPBACK, port);
 
     _thread = std::thread([this] { _server->listen_after_bind(); });
     while (!_server->is_running())  // Until then, stop() would be ignored.
@@ -153,20 +213,13 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler)
 HttpsListener::~HttpsListener()
 {
     _server->stop();
-    {
-        // Held while the connections are shut, so that none begins or ends an answer meanwhile.
-        const std::lock_guard lock(_mutex);
-        _stopping = true;
-        EndIdleConnections(_port, _answering);
-    }
+    _connections.Stop();
     _thread.join();
 }
 
-bool HttpsListener::BeginAnswer(int connection)
+const Certificate& HttpsListener::ClientPass()
 {
-    const std::lock_guard lock(_mutex);
-    if (!_stopping)
-        _answering.insert(connection);
-    return !_stopping;
+    static const Certificate pass = Certificate::ForClient();
+    return pass;
 }
 }

@@ -1,25 +1,23 @@
 #pragma once
 
+#include "LocalServer/Certificate.h"
+#include "LocalServer/Connections.h"
 #include "LocalServer/Request.h"
 
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
-namespace httplib
-{
-class SSLServer;
-}
-
 namespace LocalServer
 {
-/// Answers POSTs over HTTPS on a free loopback port, with a certificate of its own whose key never leaves memory. A
-/// connection is kept for a while for the client's next request; stopping ends the idle ones at once, and waits for
-/// the answer to a request being handled to be written. A request that comes once stopping has begun is answered 503
-/// and not handled.
+class TlsServer;
+
+/// Answers POSTs over HTTPS on a free loopback port, with a certificate of its own whose key never leaves memory. Only
+/// a client that shows `ClientPass` gets in: any other peer is refused during the handshake, before a byte of its
+/// request is read. A connection is kept for a while for the client's next request; stopping ends the idle ones at
+/// once, and waits for the answer to a request being handled to be written. A request that has not begun to be handled
+/// once stopping has begun is not handled: its connection is closed with no answer.
 class HttpsListener
 {
 public:
@@ -30,18 +28,15 @@ public:
     const std::string& Url() const { return _url; }
     const std::string& CertificatePem() const { return _certificatePem; }
 
-private:
-    /// False once stopping has begun: the connection may be shut by then, and its answer lost.
-    bool BeginAnswer(int connection);
+    /// What a client of this process shows to be let in. It is made on first use and held only in memory, so that
+    /// every listener of this run trusts it, and nothing else ever does.
+    static const Certificate& ClientPass();
 
+private:
     std::string _url;
     std::string _certificatePem;
-    int _port = 0;
-    std::unique_ptr<httplib::SSLServer> _server;
+    Connections _connections;
+    std::unique_ptr<TlsServer> _server;
     std::thread _thread;
-    std::mutex _mutex;
-    bool _stopping = false;
-    /// The sockets of the requests being handled, until their answer has been written.
-    std::set<int> _answering;
 };
 }

@@ -1,6 +1,7 @@
 #include "LocalServer/HttpsListener.h"
 #include "LocalServer/Service.h"
 #include "Support/Messages.h"
+#include "Support/RawPeer.h"
 #include "Support/Subprocess.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/TestServer.h"
@@ -25,48 +26,29 @@ namespace
 {
 using namespace std::chrono_literals;
 
-/// A TCP connection that sends nothing, closed when it goes.
-class IdleConnection
+/// A client as the game's own is: one that shows the pass.
+std::unique_ptr<httplib::SSLClient> GameClient(const HttpsListener& listener)
 {
-public:
-    explicit IdleConnection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-
-    ~IdleConnection() { close(_socket); }
-    IdleConnection(const IdleConnection&) = delete;
-    IdleConnection& operator=(const IdleConnection&) = delete;
-
-    /// Returns once the listener has ended the connection, skipping what it sends before: a TLS alert.
-    void WaitForTheEnd() const
-    {
-        char bytes[256];
-        while (recv(_socket, bytes, sizeof bytes, 0) > 0)
-            continue;
-    }
-
-private:
-    int _socket;
-};
+    const Certificate& pass = HttpsListener::ClientPass();
+    auto client =
+        std::make_unique<httplib::SSLClient>("127.0.0.1", Testing::PortOf(listener.Url()), pass.Handle(), pass.Key());
+    client->enable_server_certificate_verification(false);
+    return client;
+}
 
 TEST(HttpsListener, AnswersARequestBesideManyIdleConnections)
 {
     const HttpsListener listener([](const Request& request) { return Response{200, request.Path}; });
-    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
-    std::list<IdleConnection> idle;
+    std::list<Testing::RawConnection> idle;
     for (int i = 0; i < 32; ++i)
-        idle.emplace_back(port);
+        idle.emplace_back(Testing::PortOf(listener.Url()));
 
-    httplib::SSLClient client("127.0.0.1", port);
-    client.enable_server_certificate_verification(false);
-    client.set_read_timeout(10s);
+    const auto client = GameClient(listener);
+    client->set_read_timeout(10s);
     const auto start = std::chrono::steady_clock::now();
-    const auto answer = client.Post("/op/C_GS_LOGIN", "", "application/octet-stream");
+    const auto answer = client->Post("/op/C_GS_LOGIN", "", "application/octet-stream");
 
-    // Well under the 5 s for which an idle connection may keep the thread that serves it.
+    // Well under the 2 s that a connection may take for its handshake, and so keep the thread that serves it.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
@@ -79,15 +61,13 @@ TEST(HttpsListener, ServesAConnectionOnItsOwnThreadWhereTheSystemGivesNoOther)
         std::optional<HttpsListener> listener(std::in_place, [](const Request& request) {
             return Response{200, request.Path};
         });
-        const int port = std::stoi(listener->Url().substr(listener->Url().rfind(':') + 1));
         const rlimit none{};
         ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
 
-        httplib::SSLClient client("127.0.0.1", port);
-        client.enable_server_certificate_verification(false);
+        const auto client = GameClient(*listener);
         for (const char* path : {"/op/C_GS_LOGIN", "/op/C_GS_SET_PET"})
         {
-            const auto answer = client.Post(path, "", "application/octet-stream");
+            const auto answer = client->Post(path, "", "application/octet-stream");
             ASSERT_TRUE(answer) << httplib::to_string(answer.error());
             EXPECT_EQ(answer->body, path);
         }
@@ -105,12 +85,10 @@ TEST(HttpsListener, KeepsAConnectionForTheNextRequestYetStopsAtOnceWhileItIsIdle
         servedBy.push_back(std::this_thread::get_id());
         return Response{200};
     });
-    const int port = std::stoi(listener->Url().substr(listener->Url().rfind(':') + 1));
-    httplib::SSLClient client("127.0.0.1", port);
-    client.enable_server_certificate_verification(false);
-    client.set_keep_alive(true);
+    const auto client = GameClient(*listener);
+    client->set_keep_alive(true);
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(client.Post("/op/C_GS_LOGIN", "", "application/octet-stream"));
+        ASSERT_TRUE(client->Post("/op/C_GS_LOGIN", "", "application/octet-stream"));
 
     const auto start = std::chrono::steady_clock::now();
     listener.reset();
@@ -154,25 +132,22 @@ TEST(HttpsListener, AnswersARequestThatIsBeingHandledWhenItStops)
         }
         return response;
     });
-    const int port = std::stoi(listener->Url().substr(listener->Url().rfind(':') + 1));
     std::optional<httplib::Result> answer;
     std::thread player([&] {
-        httplib::SSLClient client("127.0.0.1", port);
-        client.enable_server_certificate_verification(false);
-        answer.emplace(client.Post("/op/C_GS_NORMAL_GACHA", {{"Cookie", cookie}},
-                                   Parse<pb::NORMAL_GACHA>("Count: 1 IsFree: 1").SerializeAsString(),
-                                   "application/octet-stream"));
+        const auto client = GameClient(*listener);
+        answer.emplace(client->Post("/op/C_GS_NORMAL_GACHA", {{"Cookie", cookie}},
+                                    Parse<pb::NORMAL_GACHA>("Count: 1 IsFree: 1").SerializeAsString(),
+                                    "application/octet-stream"));
     });
     handled.wait();
 
-    // Stopping goes through the sockets in order. This one is accepted after the one being served, and before the
-    // request that follows it, so once it has been ended, stopping has passed the one being served.
-    const IdleConnection idle(port);
-    httplib::SSLClient another("127.0.0.1", port);
-    another.enable_server_certificate_verification(false);
-    EXPECT_TRUE(another.Post("/op/C_GS_LOGIN", "", "application/octet-stream"));
+    // Stopping ends every connection at once but those being answered. This one is accepted after the one being
+    // served, and before the request that follows it, so once it has been ended, stopping has begun.
+    const Testing::RawConnection idle(Testing::PortOf(listener->Url()));
+    const auto another = GameClient(*listener);
+    EXPECT_TRUE(another->Post("/op/C_GS_LOGIN", "", "application/octet-stream"));
     std::thread stopper([&] { listener.reset(); });
-    idle.WaitForTheEnd();
+    std::ignore = idle.Receive();
     stopping.count_down();
     stopper.join();
     player.join();

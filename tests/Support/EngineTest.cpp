@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Net/HttpClient.h"
+#include "LocalServer/HttpsListener.h"
 
 namespace Testing
 {
@@ -14,6 +15,8 @@ EngineTest::EngineTest() : Now(sys_days(2025y / June / 2) + 9h)
     Host.Settings = Engine::ReadSettings(Engine::ProgramFolder() / "game.json");
     Host.Clock = [this] { return Now; };
     Host.Native = Native;
+    // The same pass as the game's, which every local listener asks for.
+    Host.ClientCertificate = LocalServer::HttpsListener::ClientPass().PemWithKey();
 }
 
 void EngineTest::Step(int frames, float seconds)

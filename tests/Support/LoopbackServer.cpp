@@ -16,7 +16,7 @@ std::unique_ptr<httplib::Server> MakeServer(LoopbackServer::Scheme scheme, std::
 {
     if (scheme == LoopbackServer::Scheme::Http)
         return std::make_unique<httplib::Server>();
-    const LocalServer::Certificate certificate(LOOPBACK);
+    const auto certificate = LocalServer::Certificate::ForServer(LOOPBACK);
     certificatePem = certificate.Pem();
     return std::make_unique<httplib::SSLServer>(certificate.Handle(), certificate.Key());
 }

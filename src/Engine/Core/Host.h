@@ -36,6 +36,7 @@ struct Host
 
     std::shared_ptr<NativeSide> Native;  ///< Without one, no native class can be opened.
     std::string TrustedCertificate;      ///< In PEM form; trusted beside the system's authorities.
+    std::string ClientCertificate;       ///< With its key, in PEM form: shown to a server that asks who the client is.
     bool UseKeyring = false;
     bool UseAudioDevice = false;
 };

@@ -112,10 +112,22 @@ private:
             Set(CURLOPT_PROXY, "");
 
         // This takes the place of the system's bundle; its folder of authorities is still consulted.
-        std::string certificate = Application::GetHost().TrustedCertificate;
-        curl_blob blob{certificate.data(), certificate.size(), CURL_BLOB_COPY};
-        if (!certificate.empty())
-            Set(CURLOPT_CAINFO_BLOB, &blob);
+        const Host& host = Application::GetHost();
+        if (!host.TrustedCertificate.empty())
+            SetBytes(CURLOPT_CAINFO_BLOB, host.TrustedCertificate);
+        // curl finds the certificate and the key each in its own part of the text.
+        if (!host.ClientCertificate.empty())
+        {
+            SetBytes(CURLOPT_SSLCERT_BLOB, host.ClientCertificate);
+            SetBytes(CURLOPT_SSLKEY_BLOB, host.ClientCertificate);
+        }
+    }
+
+    /// curl keeps a copy of its own.
+    void SetBytes(CURLoption option, const std::string& bytes)
+    {
+        curl_blob blob{const_cast<char*>(bytes.data()), bytes.size(), CURL_BLOB_COPY};
+        Set(option, &blob);
     }
 
     void SetContent()
