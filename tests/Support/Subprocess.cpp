@@ -43,10 +43,10 @@ void RunInSubprocess(const std::function<void()>& body)
 
 void RunUnprivileged(const std::vector<std::filesystem::path>& folders, const std::function<void()>& body)
 {
-    if (geteuid() != 0)
-        return body();
-
     RunInSubprocess([&] {
+        if (geteuid() != 0)
+            return body();
+
         constexpr uid_t NOBODY = 65534;
         for (const std::filesystem::path& folder : folders)
         {

@@ -12,8 +12,9 @@ namespace Testing
 /// This process must not have started a thread or drawn a picture.
 void RunInSubprocess(const std::function<void()>& body);
 
-/// Runs `body` as a user without privileges, to whom `folders` and all they hold are given first. Root may read and
-/// write whatever the permissions say, so a root process runs `body` in a subprocess, as another user.
+/// Runs `body` in a subprocess as a user without privileges, to whom `folders` and all they hold are given first. Root
+/// may read and write whatever the permissions say, so a root process runs `body` as another user. What `body` does to
+/// its process, such as lowering a limit, ends with the subprocess.
 void RunUnprivileged(const std::vector<std::filesystem::path>& folders, const std::function<void()>& body);
 
 /// Ends the copy on the spot, with no destructor run.
