@@ -15,6 +15,8 @@ namespace
 constexpr long CONNECT_SECONDS = 10;
 constexpr long STALL_SECONDS = 30;
 constexpr int WAIT_MILLISECONDS = 100;
+/// curl looks a name up on a thread of its own, and where the system refuses it one, says only this.
+constexpr std::string_view NO_LOOKUP_THREAD = "getaddrinfo() thread failed to start";
 
 bool IsLoopback(const std::string& host)
 {
@@ -201,9 +203,7 @@ private:
             Log::Warning("Refused a transfer. {}", reason);
             return reason;
         }
-        // curl looks a name up on a thread of its own, and where the system refuses it, says only that it cannot.
-        if (result == CURLE_COULDNT_RESOLVE_HOST &&
-            std::string_view(_errorText).find("thread") != std::string_view::npos)
+        if (result == CURLE_COULDNT_RESOLVE_HOST && _errorText == NO_LOOKUP_THREAD)
             return THREADS_REFUSED;
         return curl_easy_strerror(result);
     }

@@ -190,17 +190,26 @@ TEST_F(HttpClientTest, TrustsOnlyTheHostsCertificateAndOnlyForItsAddress)
 using HttpClientAlone = Testing::EngineTest;
 
 /// A name is looked up on a thread of its own. Where the system refuses it, the failure says so, and not that the name
-/// is unknown.
-TEST_F(HttpClientAlone, NamesTheLimitWhereNoThreadCanLookANameUp)
+/// is unknown; a name that merely holds the word is unknown as any other.
+TEST_F(HttpClientAlone, NamesTheLimitOnlyWhereNoThreadCanLookANameUp)
 {
-    Testing::RunUnprivileged({Folder.Path()}, [&] {
-        const rlimit none{};
-        ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
-        const auto transfer = HttpClient::Send({.Url = "https://server.invalid/op", .Method = HttpMethod::Post});
-        Step();
-        ASSERT_TRUE(transfer->IsDone);
-        EXPECT_THAT(transfer->Error, testing::HasSubstr("(ulimit -u)"));
-    });
+    const struct
+    {
+        const char* Url;
+        bool ThreadsRefused;
+    } cases[] = {{"https://server.invalid/op", true}, {"https://thread.invalid/op", false}};
+    for (const auto& c : cases)
+        Testing::RunUnprivileged({Folder.Path()}, [&] {
+            if (c.ThreadsRefused)
+            {
+                const rlimit none{};
+                ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+            }
+            const auto transfer = HttpClient::Send({.Url = c.Url, .Method = HttpMethod::Post});
+            Step();
+            ASSERT_TRUE(transfer->IsDone);
+            EXPECT_EQ(transfer->Error, c.ThreadsRefused ? THREADS_REFUSED : "Couldn't resolve host name") << c.Url;
+        });
 }
 
 TEST(HttpHeaders, RefusesWhatWouldStartAnotherLine)
