@@ -104,15 +104,23 @@ std::string AccountIdentifier(const std::filesystem::path& file)
     return identifier;
 }
 
-/// An identifier that is the key to nothing: a damaged one is set aside and replaced.
+/// An identifier that is the key to nothing: a damaged one is set aside and replaced, and so is one far too large.
 std::string SharedIdentifier(const std::filesystem::path& file)
 {
     std::string identifier;
-    ReadOrSetAside(file, [&](const std::string& text) {
+    const auto read = [&](const std::string& text) {
         identifier = IdentifierIn(text);
         if (identifier.empty())
             throw Error("It holds no identifier, so this device gets a new one");
-    });
+    };
+    try
+    {
+        ReadOrSetAside(file, read, MOST_ID_FILE_BYTES);
+    }
+    catch (const FileTooLarge&)
+    {
+        SetAside(file, fmt::format("It holds more than {} bytes, so this device gets a new one", MOST_ID_FILE_BYTES));
+    }
     return identifier.empty() ? NewIdentifier(file) : identifier;
 }
 

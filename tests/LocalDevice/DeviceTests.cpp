@@ -179,12 +179,39 @@ TEST_F(DeviceTest, ADeviceIdThatHoldsNoIdEndsTheStartAndStaysAsItIs)
     }
     EXPECT_GT(refused, 0);
     EXPECT_FALSE(exists(Folder.Path() / "device-id.damaged"));
+}
 
-    // The identifier for sharing is the key to nothing, so a damaged one is set aside and replaced.
-    remove(file);
-    WriteFileAtomically(Folder.Path() / "vendor-id", "not an id");
-    EXPECT_THAT(Device(Folder.Path()).Facts().UniqueIdentifier, MatchesRegex("[0-9a-f-]{36}"));
-    EXPECT_EQ(ReadFile(Folder.Path() / "vendor-id.damaged"), "not an id");
+/// The identifier for sharing is the key to nothing, so a damaged one is set aside and replaced. It is read with the
+/// device id's cap, so a large one is never read whole.
+TEST_F(DeviceTest, ADamagedVendorIdIsSetAsideAndReplaced)
+{
+    constexpr std::string_view ID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const auto file = Folder.Path() / "vendor-id";
+    const auto aside = Folder.Path() / "vendor-id.damaged";
+    const struct
+    {
+        std::string Written;
+        uintmax_t GrownTo;  // with zeros, when not 0
+        const char* Why;
+    } cases[] = {
+        {"not an id", 0, "holds no identifier"},
+        {std::string(ID) + std::string(5000, '\n'), 0, "holds more than 4096 bytes"},
+        {std::string(ID), uintmax_t{1} << 40, "holds more than 4096 bytes"},
+    };
+    for (const auto& c : cases)
+    {
+        WriteFileAtomically(file, c.Written);
+        if (c.GrownTo > 0)
+            resize_file(file, c.GrownTo);
+        const uintmax_t size = file_size(file);
+        const size_t logged = Logged.Errors().size();
+        Device{Folder.Path()};
+        EXPECT_THAT(ReadFile(file), MatchesRegex("[0-9a-f-]{36}")) << size;
+        EXPECT_NE(ReadFile(file), ID) << size;
+        EXPECT_EQ(exists(aside) ? file_size(aside) : 0, size);
+        EXPECT_THAT(Logged.Errors().substr(logged), HasSubstr(c.Why)) << size;
+        remove(aside);
+    }
 }
 
 TEST_F(DeviceTest, ADeviceIdRefusedForWhatItHoldsSaysWhatToMend)

@@ -86,7 +86,7 @@ constexpr int MOST_SET_ASIDE = 10000;
 
 /// Renames the file to the first free name of "<file>.damaged", "<file>.damaged.2", ... and returns that name, or
 /// none with errno set. An earlier copy is never replaced.
-std::optional<std::string> SetAside(const std::filesystem::path& file)
+std::optional<std::string> MoveAside(const std::filesystem::path& file)
 {
     for (int number = 1; number <= MOST_SET_ASIDE; ++number)
     {
@@ -127,12 +127,17 @@ void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(
     }
     catch (const std::exception& error)
     {
-        if (const std::optional<std::string> aside = SetAside(file))
-            Log::Error("A damaged file was set aside as {}: {}", *aside, error.what());
-        else
-            Log::Error("A damaged file could not be set aside beside {} ({}): {}", file.string(), std::strerror(errno),
-                       error.what());
+        SetAside(file, error.what());
     }
+}
+
+void SetAside(const std::filesystem::path& file, std::string_view why)
+{
+    if (const std::optional<std::string> aside = MoveAside(file))
+        Log::Error("A damaged file was set aside as {}: {}", *aside, why);
+    else
+        Log::Error("A damaged file could not be set aside beside {} ({}): {}", file.string(), std::strerror(errno),
+                   why);
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes)

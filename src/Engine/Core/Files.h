@@ -27,6 +27,10 @@ public:
 void ReadOrSetAside(const std::filesystem::path& file, const std::function<void(const std::string&)>& read,
                     size_t mostBytes = SIZE_MAX);
 
+/// Sets the file aside as `ReadOrSetAside` sets a damaged one, and reports `why`: for a reader that takes for damage
+/// what `ReadOrSetAside` leaves as it is, such as a file of more than it reads.
+void SetAside(const std::filesystem::path& file, std::string_view why);
+
 /// Replaces the file in one step, so that a crash leaves the old content or the new. Only the user can read it. Neither
 /// the file nor its temporary "<file>.tmp" is ever written through a symbolic link: a link in their place is replaced.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
