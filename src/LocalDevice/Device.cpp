@@ -64,10 +64,18 @@ constexpr Invisible INVISIBLE[] = {
 /// Why a file that holds no identifier holds none, as far as a player could not see it.
 std::string WhyNoIdentifier(std::string_view text)
 {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return "it starts with a UTF-16 byte-order mark: it was saved as UTF-16, not UTF-8";
     for (std::string_view rest = text; !rest.empty();)
     {
         const size_t at = text.size() - rest.size();
         const char32_t character = TakeCharacter(rest);
+        if (character == U'\0')
+            return fmt::format("it holds a NUL at byte {}", at);
+        // A malformed byte reads as U+FFFD, which the file may also hold as such.
+        if (character == U'\uFFFD' && !text.substr(at).starts_with("\uFFFD"))
+            return fmt::format("it holds a byte, 0x{:02X}, that is not UTF-8, at byte {}",
+                               static_cast<unsigned char>(text[at]), at);
         const Invisible* invisible = std::ranges::find(INVISIBLE, character, &Invisible::Character);
         // A byte-order mark at the start is allowed.
         if (invisible != std::end(INVISIBLE) && !(character == U'\uFEFF' && at == 0))

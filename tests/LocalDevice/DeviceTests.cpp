@@ -172,7 +172,8 @@ TEST_F(DeviceTest, ADeviceIdThatHoldsNoIdEndsTheStartAndStaysAsItIs)
         }
         catch (const Error& error)
         {
-            EXPECT_THAT(error.what(), AllOf(HasSubstr(file.string()), HasSubstr("holds no device id"))) << damaged;
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(file.string()), HasSubstr("the file is left as it is")))
+                << damaged;
             ++refused;
         }
         EXPECT_EQ(ReadFile(file), damaged);
@@ -218,6 +219,12 @@ TEST_F(DeviceTest, ADeviceIdRefusedForWhatItHoldsSaysWhatToMend)
 {
     constexpr std::string_view ID = "0f8fad5b-d9cb-469f-a165-70867728950e";
     const auto file = Folder.Path() / "device-id";
+    const auto utf16 = [ID](bool bigEndian) {
+        std::string bytes;
+        for (const char c : ID)
+            bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return bytes;
+    };
     const struct
     {
         std::string written;
@@ -229,6 +236,10 @@ TEST_F(DeviceTest, ADeviceIdRefusedForWhatItHoldsSaysWhatToMend)
         {"\u3000" + std::string(ID), "holds an invisible character, U+3000 (an ideographic space), at byte 0"},
         {std::string(ID.substr(0, 8)) + "\u200B" + std::string(ID.substr(8)),
          "holds an invisible character, U+200B (a zero-width space), at byte 8"},
+        {std::string(ID.substr(0, 10)) + '\0' + std::string(ID.substr(10)), "holds a NUL at byte 10"},
+        {std::string(ID) + "\xFF", "holds a byte, 0xFF, that is not UTF-8, at byte 36"},
+        {"\xFF\xFE" + utf16(false), "starts with a UTF-16 byte-order mark: it was saved as UTF-16"},
+        {"\xFE\xFF" + utf16(true), "starts with a UTF-16 byte-order mark: it was saved as UTF-16"},
     };
     for (const auto& c : cases)
     {
