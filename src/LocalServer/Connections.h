@@ -20,7 +20,7 @@ class Connections
 public:
     struct Limits
     {
-        std::chrono::milliseconds Handshake;  ///< From acceptance to the end of the handshake.
+        std::chrono::milliseconds Handshake;  ///< From the start of its serving to the end of the handshake.
         std::chrono::milliseconds Request;    ///< From a request's first record to the start of its handling.
         size_t RequestBytes;                  ///< What a request's records may carry in all.
     };
@@ -41,7 +41,8 @@ public:
     static void OnHandshakeStart(int socket);
     static void OnHandshakeDone();
     static void OnReceived(size_t recordBytes);
-    /// Whether the request that has been read may be handled: not once stopping has begun, as its socket is shut.
+    /// Whether the request that has been read may be handled: not once stopping has begun, nor once a limit has ended
+    /// the connection, as its socket is then shut.
     [[nodiscard]] static bool BeginAnswer();
     /// After an answer. One to a request that was not handled ends the connection, as what follows it in the stream
     /// cannot be trusted to start a request.

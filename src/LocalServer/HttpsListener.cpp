@@ -28,8 +28,11 @@ constexpr Connections::Limits LIMITS{
     .RequestBytes = MAX_BODY_BYTES + (64 << 10),  // The body, and room for the request line and headers.
 };
 constexpr int BAD_REQUEST = 400;
+constexpr int METHOD_NOT_ALLOWED = 405;
 constexpr int PAYLOAD_TOO_LARGE = 413;
+constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 constexpr int RANGE_NOT_SATISFIABLE = 416;
+constexpr int SERVICE_UNAVAILABLE = 503;
 
 /// Serves each connection on a thread of its own, so that one that sits idle until its read timeout holds up no other.
 /// Beyond MAX_CONNECTIONS at once, the next waits for one to end. Where the system gives no thread, the connection is
@@ -174,6 +177,17 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler) : 
     _server->set_payload_max_length(MAX_BODY_BYTES);
     _server->set_socket_options([](socket_t) {});  // The default would let another process share the port.
     _server->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
+    // Before any body is read. The library reads the body of any other method whole, with no cap once it is unpacked,
+    // and a form's parts only into receivers that are never given.
+    _server->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
+        if (in.method != "POST")
+            out.status = METHOD_NOT_ALLOWED;
+        else if (in.is_multipart_form_data())
+            out.status = UNSUPPORTED_MEDIA_TYPE;
+        else
+            return httplib::Server::HandlerResponse::Unhandled;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     _server->Post(".*", [this, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out,
                                                              const httplib::ContentReader& read) {
         // The game never asks for a part of an answer, and many parts could make an answer far larger than itself.
@@ -188,10 +202,13 @@ HttpsListener::HttpsListener(std::function<Response(const Request&)> handler) : 
             out.status = body.Refusal;
             return;
         }
-        // Once stopping has begun, this connection has been shut, so no answer could reach the client; nothing is
-        // handled, and the client sees the connection close.
+        // Once stopping has begun, or a limit has ended the connection, its socket has been shut: nothing is handled,
+        // and the client sees the connection close. The status says the same where the socket could not be shut.
         if (!Connections::BeginAnswer())
+        {
+            out.status = SERVICE_UNAVAILABLE;
             return;
+        }
         const Response response = handler({_url, in.path, in.get_header_value("Cookie"), body.Bytes});
         out.status = response.Status;
         out.set_content(response.Body, "application/octet-stream");

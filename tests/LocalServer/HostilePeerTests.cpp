@@ -1,13 +1,17 @@
+#include "Engine/Core/Files.h"
 #include "LocalServer/HttpsListener.h"
 #include "Support/Messages.h"
 #include "Support/Mutator.h"
 #include "Support/RawPeer.h"
+#include "Support/TemporaryFolder.h"
+#include "Support/TestServer.h"
 #include "pb/clientmsgtype.pb.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <zlib.h>
 
+#include <array>
 #include <atomic>
 #include <fmt/format.h>
 #include <optional>
@@ -24,20 +28,26 @@ using Testing::TlsPeer;
 
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
 
-/// A request as the game sends it, with the body and whatever headers are given, and a length that may lie.
+/// A request as the game sends it, with whatever headers are given before its own, and a length that may lie.
+std::string Send(std::string_view method, std::string_view headers, std::string_view body,
+                 std::optional<std::string> length = {})
+{
+    return fmt::format("{} /op/C_GS_LOGIN HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Accept: */*\r\nCookie: session=1\r\n"
+                       "Content-Type: application/octet-stream\r\nContent-Length: {}\r\n\r\n{}",
+                       method, headers, length.value_or(std::to_string(body.size())), body);
+}
+
 std::string Post(std::string_view headers, std::string_view body, std::optional<std::string> length = {})
 {
-    return fmt::format("POST /op/C_GS_LOGIN HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\nCookie: session=1\r\n"
-                       "Content-Type: application/octet-stream\r\n{}Content-Length: {}\r\n\r\n{}",
-                       headers, length.value_or(std::to_string(body.size())), body);
+    return Send("POST", headers, body, std::move(length));
 }
 
 constexpr std::string_view CHUNKED =
-    "POST /op/C_GS_LOGIN HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    " /op/C_GS_LOGIN HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
 
-std::string Chunked(std::string_view body, size_t chunk)
+std::string Chunked(std::string_view body, size_t chunk, std::string_view method = "POST")
 {
-    std::string framed(CHUNKED);
+    std::string framed = std::string(method) + std::string(CHUNKED);
     for (size_t at = 0; at < body.size(); at += chunk)
         framed += fmt::format("{:x}\r\n{}\r\n", std::min(chunk, body.size() - at), body.substr(at, chunk));
     return framed + "0\r\n\r\n";
@@ -133,11 +143,18 @@ TEST_F(HostilePeer, NoRequestEndsTheListener)
         {"a length past the cap", Post("", "body", std::to_string(MAX_BODY_BYTES + 1)), 0, "HTTP/1.1 413"},
         {"chunks past the cap", Chunked(hugeBody, 1 << 14), 0, nullptr},
         {"a chunk past the cap", Chunked(hugeBody, hugeBody.size()), 0, nullptr},
-        {"a chunk size that does not parse", std::string(CHUNKED) + "zz\r\nbody\r\n0\r\n\r\n", 0, "HTTP/1.1 400"},
-        {"chunks cut short", std::string(CHUNKED) + "4\r\nbody\r\n4\r\nbo", 0, "HTTP/1.1 400"},
+        {"a chunk size that does not parse", "POST" + std::string(CHUNKED) + "zz\r\nbody\r\n0\r\n\r\n", 0,
+         "HTTP/1.1 400"},
+        {"chunks cut short", "POST" + std::string(CHUNKED) + "4\r\nbody\r\n4\r\nbo", 0, "HTTP/1.1 400"},
         {"gzip past the cap", Post("Content-Encoding: gzip\r\n", Gzipped(std::string(16 << 20, 'x'))), 0,
          "HTTP/1.1 413"},
         {"gzip that is not", Post("Content-Encoding: gzip\r\n", "body"), 0, "HTTP/1.1 400"},
+        {"a GET", "GET /op/C_GS_LOGIN HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 0, "HTTP/1.1 405"},
+        {"a PUT of chunks past the cap", Chunked(hugeBody, 1 << 14, "PUT"), 0, "HTTP/1.1 405"},
+        {"a DELETE of gzip past the cap",
+         Send("DELETE", "Content-Encoding: gzip\r\n", Gzipped(std::string(16 << 20, 'x'))), 0, "HTTP/1.1 405"},
+        {"a form in parts", Post("Content-Type: multipart/form-data; boundary=b\r\n", "--b\r\n\r\nbody\r\n--b--\r\n"),
+         0, "HTTP/1.1 415"},
         {"Expect: 100-continue", Post("Expect: 100-continue\r\n", "body"), 1,
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
     };
@@ -164,11 +181,27 @@ TEST_F(HostilePeer, NoRequestEndsTheListener)
     ExpectTheGameServed("plain HTTP");
 }
 
+/// Requests of the game, cut, damaged, and spliced one into another.
 TEST_F(HostilePeer, NoMutationOfARequestEndsTheListener)
 {
-    const std::string login = Post("", Testing::Parse<pb::LOGIN>("OpenId: 'device'").SerializeAsString());
+    using Testing::Chance;
+    const std::array requests = {
+        Post("", Testing::Parse<pb::LOGIN>("OpenId: 'device'").SerializeAsString()),
+        Chunked(Testing::Parse<pb::NORMAL_GACHA>("Count: 1 IsFree: 1").SerializeAsString(), 3),
+    };
+    std::vector<std::string> mutations;
+    for (const std::string& request : requests)
+        std::ranges::move(Testing::Mutations(request, 100), std::back_inserter(mutations));
+    for (int i = 0; i < 100; ++i)
+    {
+        const std::string& front = Testing::AnyOf(requests);
+        const std::string& back = Testing::AnyOf(requests);
+        const auto cut = [](const std::string& request) { return Chance().Range(0, static_cast<int>(request.size())); };
+        mutations.push_back(front.substr(0, cut(front)) + back.substr(cut(back)));
+    }
+
     const Certificate& pass = HttpsListener::ClientPass();
-    for (const std::string& mutated : Testing::Mutations(login, 300))
+    for (const std::string& mutated : mutations)
     {
         TlsPeer peer(Port, &pass);
         peer.Send(mutated);
@@ -177,9 +210,15 @@ TEST_F(HostilePeer, NoMutationOfARequestEndsTheListener)
     ExpectTheGameServed("the mutations");
 }
 
-/// Only the game's own client gets in: any other peer is refused during the handshake, before its request is read.
-TEST_F(HostilePeer, OnlyTheGamesOwnClientGetsIn)
+/// Only the game's own client gets in: any other peer is refused during the handshake, before its request is read, and
+/// changes nothing stored.
+TEST(LocalServer, LetsInOnlyTheGamesOwnClient)
 {
+    const Testing::TemporaryFolder folder;
+    Testing::TestServer server(Testing::SmallServerOptions(folder.Path()));
+    const std::string request = Testing::Parse<pb::SERVER>("JsCode: 'device'").SerializeAsString();
+    const std::string players = Engine::ReadFile(folder.Path() / "players.db");
+
     const Certificate stranger = Certificate::ForClient();
     const struct
     {
@@ -188,12 +227,22 @@ TEST_F(HostilePeer, OnlyTheGamesOwnClientGetsIn)
     } cases[] = {{"no certificate", nullptr}, {"a certificate of its own", &stranger}};
     for (const auto& c : cases)
     {
-        TlsPeer peer(Port, c.Shown);
-        peer.Send(Post("", "body"));
+        TlsPeer peer(Testing::PortOf(server.Url()), c.Shown);
+        peer.Send(fmt::format("POST /op/C_BS_SERVER HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                              request.size(), request));
         EXPECT_EQ(peer.Finish(), "") << c.Kind;
     }
-    EXPECT_EQ(Handled, 0);
-    ExpectTheGameServed("strangers");
+    EXPECT_THAT(server.Received("SERVER"), testing::IsEmpty());
+    EXPECT_EQ(Engine::ReadFile(folder.Path() / "players.db"), players);
+
+    const Certificate& pass = HttpsListener::ClientPass();
+    httplib::SSLClient game("127.0.0.1", Testing::PortOf(server.Url()), pass.Handle(), pass.Key());
+    game.enable_server_certificate_verification(false);
+    const auto answer = game.Post("/op/C_BS_SERVER", request, "application/octet-stream");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    pb::SERVER_RESULT assigned;
+    EXPECT_TRUE(assigned.ParseFromString(answer->body) && !assigned.cookie().empty()) << assigned.ShortDebugString();
+    EXPECT_THAT(server.Received("SERVER"), testing::SizeIs(1));
 }
 
 /// A peer that drips its handshake or its request is ended within their limits in all, however often a byte comes.

@@ -142,12 +142,14 @@ TEST(HttpsListener, AnswersARequestThatIsBeingHandledWhenItStops)
     handled.wait();
 
     // Stopping ends every connection at once but those being answered. This one is accepted after the one being
-    // served, and before the request that follows it, so once it has been ended, stopping has begun.
-    const Testing::RawConnection idle(Testing::PortOf(listener->Url()));
+    // served, and before the request that follows it; its request is begun, and has seconds more to come, so once it
+    // has been ended, stopping has begun.
+    Testing::TlsPeer begun(Testing::PortOf(listener->Url()), &HttpsListener::ClientPass());
+    begun.Send("POST /op/C_GS_LOGIN HTTP/1.1\r\n");
     const auto another = GameClient(*listener);
     EXPECT_TRUE(another->Post("/op/C_GS_LOGIN", "", "application/octet-stream"));
     std::thread stopper([&] { listener.reset(); });
-    std::ignore = idle.Receive();
+    std::ignore = begun.Receive();
     stopping.count_down();
     stopper.join();
     player.join();

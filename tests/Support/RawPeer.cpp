@@ -84,6 +84,11 @@ std::string TlsPeer::Finish(Ending ending)
     SSL_shutdown(_ssl.get());
     if (ending == Ending::TlsAndTcp)
         shutdown(_connection.Socket(), SHUT_WR);
+    return Receive();
+}
+
+std::string TlsPeer::Receive()
+{
     std::string received;
     char bytes[4096];
     for (int length; (length = SSL_read(_ssl.get(), bytes, sizeof bytes)) > 0;)

@@ -52,7 +52,9 @@ public:
         TlsAndTcp,  ///< As a client that closes its socket, whom no answer could reach.
     };
 
-    /// Ends sending, then receives all that arrives until the server closes: its answers, if any.
+    /// All that arrives until the server closes: its answers, if any.
+    [[nodiscard]] std::string Receive();
+    /// Ends sending, then receives.
     [[nodiscard]] std::string Finish(Ending ending = Ending::Tls);
 
 private:

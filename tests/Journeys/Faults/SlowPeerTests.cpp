@@ -125,6 +125,8 @@ TEST_F(SlowPeers, HoldNoNewPlayerFromTheFirstBattle)
     Settle();
     Step();
     EXPECT_TRUE(FSMManager::Instance().IsCurrent<StateBattle>());
+    // None was retried: each got in well within the client's time to connect.
+    EXPECT_THAT(Server().Received("SERVER"), testing::SizeIs(1));
     EXPECT_THAT(Server().Received("LOGIN"), testing::SizeIs(1));
 }
 }
