@@ -51,34 +51,49 @@ private:
     int _peer;
 };
 
-/// Serves a connection on a thread of its own, as the listener does: `serve` runs inside, and then waits for the
-/// release.
+/// Serves a connection on a thread of its own, as the listener does: `begin` runs inside, then the connection waits
+/// for its release, and then `end` runs.
 class Served
 {
 public:
-    Served(Connections& connections, const std::function<void()>& serve)
-        : _thread([&connections, serve, this] {
+    Served(
+        Connections& connections, const std::function<void()>& begin, const std::function<void()>& end = [] {})
+        : _thread([&connections, begin, end, this] {
               connections.Serve([&] {
-                  serve();
+                  begin();
                   _ready.count_down();
                   _released.wait();
+                  end();
               });
           })
     {
         _ready.wait();
     }
-    ~Served()
+    ~Served() { Release(); }
+    Served(const Served&) = delete;
+    Served& operator=(const Served&) = delete;
+
+    /// Returns once `end` has run.
+    void Release()
     {
+        if (!_thread.joinable())
+            return;
         _released.count_down();
         _thread.join();
     }
-    Served(const Served&) = delete;
-    Served& operator=(const Served&) = delete;
 
 private:
     std::latch _ready{1}, _released{1};
     std::jthread _thread;
 };
+
+/// On the connection's thread: its handshake is done, and a request's first record has arrived.
+void BeginRequest(const SocketPair& pair)
+{
+    Connections::OnHandshakeStart(pair.Served);
+    Connections::OnHandshakeDone();
+    Connections::OnReceived(10);
+}
 
 TEST(Connections, StoppingEndsEveryConnectionButOneBeingAnswered)
 {
@@ -88,31 +103,22 @@ TEST(Connections, StoppingEndsEveryConnectionButOneBeingAnswered)
         Connections::OnHandshakeStart(idle.Served);
         Connections::OnHandshakeDone();
     });
-    const Served servedReading(connections, [&] {
-        Connections::OnHandshakeStart(reading.Served);
-        Connections::OnHandshakeDone();
-        Connections::OnReceived(10);
-    });
-    std::latch begun(1), stopped(1);
-    std::jthread answering([&] {
-        connections.Serve([&] {
-            Connections::OnHandshakeStart(answered.Served);
-            Connections::OnHandshakeDone();
-            Connections::OnReceived(10);
+    const Served servedReading(connections, [&] { BeginRequest(reading); });
+    Served answering(
+        connections,
+        [&] {
+            BeginRequest(answered);
             EXPECT_TRUE(Connections::BeginAnswer());
-            begun.count_down();
-            stopped.wait();
+        },
+        [&] {
             EXPECT_FALSE(answered.PeerSeesTheEnd()) << "ended while its answer was written";
             Connections::OnAnswerWritten();
         });
-    });
-    begun.wait();
 
     connections.Stop();
     EXPECT_TRUE(idle.PeerSeesTheEnd());
     EXPECT_TRUE(reading.PeerSeesTheEnd());
-    stopped.count_down();
-    answering.join();
+    answering.Release();
     EXPECT_TRUE(answered.PeerSeesTheEnd()) << "not ended once its answer was written";
 }
 
@@ -120,20 +126,10 @@ TEST(Connections, ARequestReadBeforeStoppingIsNotHandledAfter)
 {
     Connections connections(PATIENT);
     const SocketPair pair;
-    std::latch read(1), stopped(1);
-    std::jthread serving([&] {
-        connections.Serve([&] {
-            Connections::OnHandshakeStart(pair.Served);
-            Connections::OnHandshakeDone();
-            Connections::OnReceived(10);
-            read.count_down();
-            stopped.wait();
-            EXPECT_FALSE(Connections::BeginAnswer());
-        });
-    });
-    read.wait();
+    Served serving(
+        connections, [&] { BeginRequest(pair); }, [] { EXPECT_FALSE(Connections::BeginAnswer()); });
     connections.Stop();
-    stopped.count_down();
+    serving.Release();
     EXPECT_TRUE(pair.PeerSeesTheEnd());
 }
 
